@@ -212,6 +212,7 @@ void Engine::frame(float realSeconds) {
     time_.deltaTime = unscaled * time_.timeScale;
     time_.time += time_.deltaTime;
 
+    for (auto& s : systems_) s->pollInput();
     input_->beginFrame();
     for (auto& s : systems_) s->beginFrame();
 

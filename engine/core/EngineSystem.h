@@ -16,6 +16,7 @@ public:
     /// Lower runs first within every hook.
     virtual int order() const { return 0; }
 
+    virtual void pollInput() {}             // first: feed window events into Input before it is built
     virtual void beginFrame() {}            // after input, before fixed steps (UI pointer events)
     virtual void fixedStep(float dt) {}     // after fixedUpdate hooks (physics step, trigger reports)
     virtual void afterUpdate(float dt) {}   // after update, routines and invokes (animation, navigation)
