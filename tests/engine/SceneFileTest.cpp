@@ -1,0 +1,155 @@
+// Scene and prefab files: building objects, references resolved after all objects exist, and a clear
+// message naming file, object and field for every kind of mistake.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/SceneLoader.h"
+
+using namespace hex;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Lamp : public Behaviour {
+public:
+    float intensity = 1;
+    Color tint{1, 1, 1, 1};
+    Ref<SceneObject> target;
+    Ref<Lamp> partner;
+    std::vector<Ref<SceneObject>> extras;
+    std::string label;
+    static void reflect(TypeBuilder<Lamp>& t) {
+        t.field("intensity", &Lamp::intensity)
+            .field("tint", &Lamp::tint)
+            .field("target", &Lamp::target)
+            .field("partner", &Lamp::partner)
+            .field("extras", &Lamp::extras)
+            .field("label", &Lamp::label);
+    }
+};
+HEX_REGISTER(Lamp, Behaviour)
+
+class SceneFileFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("hexhouse-scenes-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "prefabs");
+        engine.log().setEcho(false);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    bool load(const std::string& name, LoadReport& report) {
+        SceneLoader loader(engine, dir.string());
+        engine.scenes().setLoader([&](Scene& s) { return loader.loadScene(s, report); });
+        return engine.scenes().loadNow(name);
+    }
+    fs::path dir;
+    Engine engine;
+};
+
+TEST_F(SceneFileFixture, BuildsObjectsFieldsAndReferencesWithComments) {
+    write("Menu.json", R"({
+      // comments are allowed
+      "objects": [
+        {"name": "Room", "position": [1, 2, 3], "children": [
+          {"name": "Lamp A", "tag": "MainLight", "components": [
+            {"type": "Lamp", "intensity": 2.5, "tint": "#ff000080", "target": "Room/Lamp B",
+             "partner": {"object": "Lamp B", "component": "Lamp"}, "extras": ["Room", "."]}]},
+          {"name": "Lamp B", "active": false, "components": [{"type": "Lamp", "target": "Lamp A"}]}
+        ]}
+      ]})");
+    LoadReport report;
+    ASSERT_TRUE(load("Menu", report)) << (report.problems.empty() ? "" : report.problems[0]);
+    SceneObject* a = engine.scenes().findPath("Room/Lamp A");
+    SceneObject* b = engine.scenes().find("Lamp B", true);
+    ASSERT_TRUE(a && b);
+    auto* lamp = a->getComponent<Lamp>();
+    EXPECT_FLOAT_EQ(lamp->intensity, 2.5f);
+    EXPECT_NEAR(lamp->tint.a, 128 / 255.0f, 1e-6f);
+    EXPECT_EQ(lamp->target.get(), b);
+    EXPECT_EQ(lamp->partner.get(), b->getComponent<Lamp>());
+    ASSERT_EQ(lamp->extras.size(), 2u);
+    EXPECT_EQ(lamp->extras[1].get(), engine.scenes().find("Room")) << "'.' is the enclosing root";
+    EXPECT_FALSE(b->activeInHierarchy());
+    EXPECT_EQ(a->transform().position(), Vector3(1, 2, 3));
+}
+
+TEST_F(SceneFileFixture, PrefabInstancesTakeOverridesAndRelativeReferences) {
+    write("prefabs/Door.json", R"({"name": "Door", "children": [
+        {"name": "Leaf", "components": [{"type": "Lamp", "target": "."}]}]})");
+    write("Menu.json", R"({"objects": [
+        {"prefab": "Door", "name": "Front", "position": [5, 0, 0],
+         "overrides": {"Leaf": {"tag": "ExitDoor", "Lamp": {"intensity": 9, "target": "./Leaf"}}}},
+        {"prefab": "Door", "name": "Back"}]})");
+    LoadReport report;
+    ASSERT_TRUE(load("Menu", report)) << (report.problems.empty() ? "" : report.problems[0]);
+    SceneObject* front = engine.scenes().find("Front");
+    SceneObject* back = engine.scenes().find("Back");
+    auto* fl = front->transform().find("Leaf")->object().getComponent<Lamp>();
+    auto* bl = back->transform().find("Leaf")->object().getComponent<Lamp>();
+    EXPECT_EQ(fl->intensity, 9);
+    EXPECT_EQ(fl->object().tag(), "ExitDoor");
+    EXPECT_EQ(fl->target.get(), &fl->object());
+    EXPECT_EQ(bl->target.get(), back) << "each instance's '.' is its own root";
+    EXPECT_EQ(bl->intensity, 1);
+}
+
+TEST_F(SceneFileFixture, EveryMistakeNamesFileObjectAndField) {
+    const struct {
+        const char* text;
+        const char* expected;  // substring of the first problem
+    } cases[] = {
+        {R"({"objects": [ {"name": "A",, } ]})", "Menu.json:1:"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "NoSuchBehaviour"}]}]})",
+         "object 'A': unknown component class 'NoSuchBehaviour'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "brightness": 1}]}]})",
+         "object 'A': field 'Lamp.brightness': Lamp has no such field"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "intensity": "bright"}]}]})",
+         "object 'A': field 'Lamp.intensity': expected a number"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "target": "Nowhere/Man"}]}]})",
+         "object 'A': field 'Lamp.target': reference to a missing object 'Nowhere/Man'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Lamp", "partner": "A/B"}]}]})",
+         "reference to a missing object"},
+        {R"({"objects": [{"name": "A", "postion": [1, 2, 3]}]})", "unknown key 'postion'"},
+        {R"({"objects": [{"prefab": "Missing"}]})", "prefab 'Missing'"},
+        {R"({"things": []})", "a scene file is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        write("Menu.json", c.text);
+        LoadReport report;
+        EXPECT_FALSE(load("Menu", report));
+        ASSERT_FALSE(report.problems.empty());
+        EXPECT_NE(report.problems[0].find("Menu.json"), std::string::npos) << report.problems[0];
+        EXPECT_NE(report.problems[0].find(c.expected), std::string::npos) << report.problems[0];
+    }
+}
+
+TEST_F(SceneFileFixture, AFailedLoadKeepsTheCurrentScene) {
+    write("Menu.json", R"({"objects": [{"name": "Keep"}]})");
+    write("Scen.json", R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})");
+    LoadReport report;
+    ASSERT_TRUE(load("Menu", report));
+    EXPECT_FALSE(load("Scen", report));
+    EXPECT_EQ(engine.scenes().current().name(), "Menu");
+    EXPECT_NE(engine.scenes().find("Keep"), nullptr);
+}
+
+TEST_F(SceneFileFixture, APrefabThatContainsItselfIsRefused) {
+    write("prefabs/Loop.json", R"({"name": "L", "children": [{"prefab": "Loop"}]})");
+    write("Menu.json", R"({"objects": [{"prefab": "Loop"}]})");
+    LoadReport report;
+    EXPECT_FALSE(load("Menu", report));
+    ASSERT_FALSE(report.problems.empty());
+    EXPECT_NE(report.problems[0].find("contains itself"), std::string::npos);
+}
+
+}  // namespace
