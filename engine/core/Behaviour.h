@@ -8,6 +8,8 @@
 
 namespace hex {
 
+template <class T>
+class TypeBuilder;  // every component class declares static void reflect(TypeBuilder<Self>&)
 class Collider;
 struct Collision;
 struct PointerEvent;

@@ -1,11 +1,6 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 
-namespace hex {
-template <class T>
-class TypeBuilder;
-}
-
 namespace game {
 
 /// The difficulty chosen in the menu, carried into the level for the life of the process. The
