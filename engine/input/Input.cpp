@@ -17,7 +17,23 @@ const char* toString(TouchPhase p) {
 
 float Input::getAxis(std::string_view name) const {
     auto it = axes_.find(name);
-    return it == axes_.end() ? 0.0f : it->second;
+    const float set = it == axes_.end() ? 0.0f : it->second;
+    if (set != 0.0f) return set;
+    // The keyboard stands in for the two movement axes, as desktop players expect.
+    auto key = [&](const char* a, const char* b) { return getKey(a) || getKey(b) ? 1.0f : 0.0f; };
+    if (name == "Horizontal") return key("D", "Right") - key("A", "Left");
+    if (name == "Vertical") return key("W", "Up") - key("S", "Down");
+    return 0.0f;
+}
+
+bool Input::getButton(std::string_view name) const {
+    if (name == "Jump") return getKey("Space");
+    return getKey(name);
+}
+
+bool Input::getButtonDown(std::string_view name) const {
+    if (name == "Jump") return getKeyDown("Space");
+    return getKeyDown(name);
 }
 
 void Input::touchDown(int id, Vector2 pos) {

@@ -36,9 +36,11 @@ public:
     bool getKeyUp(std::string_view name) const { return up_.count(std::string(name)) > 0; }
 
     /// Named axes in [-1, 1] ("Horizontal", "Vertical", gamepad sticks); 0 when nobody set them.
+    /// "Horizontal" and "Vertical" fall back to W A S D and the arrow keys.
     float getAxis(std::string_view name) const;
-    bool getButton(std::string_view name) const { return getKey(name); }
-    bool getButtonDown(std::string_view name) const { return getKeyDown(name); }
+    /// Buttons by name: "Jump" is Space; any other name is a key name.
+    bool getButton(std::string_view name) const;
+    bool getButtonDown(std::string_view name) const;
 
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
