@@ -2,6 +2,10 @@
 // they draw, and the immediate-mode controls of onGUI.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "engine/core/Registration.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/io/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Gui.h"
@@ -45,7 +50,9 @@ public:
     Rect rect{100, 100, 400, 40};  // GUI coordinates
     GuiStyle track, thumb;
     void onGUI() override { value = Gui::horizontalSlider(rect, value, 10, 600, track, thumb); }
-    static void reflect(TypeBuilder<GuiSliderUser>& t) { t.field("value", &GuiSliderUser::value); }
+    static void reflect(TypeBuilder<GuiSliderUser>& t) {
+        t.field("value", &GuiSliderUser::value).field("track", &GuiSliderUser::track).field("thumb", &GuiSliderUser::thumb);
+    }
 };
 HEX_REGISTER(GuiSliderUser, Behaviour)
 
@@ -441,6 +448,83 @@ TEST_F(UiWidgets, GuiOutsideOnGuiIsIgnoredWithOneWarning) {
     EXPECT_EQ(Gui::horizontalSlider({0, 0, 100, 10}, 700, 10, 600, s, s), 600);
     EXPECT_FALSE(Gui::button({0, 0, 100, 10}, "OK", s));
     EXPECT_EQ(engine.log().problems(), before + 1);
+}
+
+/// A menu written as a scene file: bindings and styles come through the same reflection as the game's.
+class UiSceneFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("hexhouse-ui-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine.addSystem(std::make_unique<UiSystem>(engine));
+        engine.scenes().setLoader([this](Scene& s) {
+            SceneLoader loader(engine, dir.string());
+            LoadReport report;
+            const bool ok = loader.loadScene(s, report);
+            problems = report.problems;
+            return ok;
+        });
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& text) { std::ofstream(dir / "Menu.json") << text; }
+    std::filesystem::path dir;
+    std::vector<std::string> problems;
+    Engine engine;
+};
+
+TEST_F(UiSceneFile, BindingsAndStylesLoadAndWork) {
+    write(R"({"objects": [
+      {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas", "sortOrder": 1}],
+       "children": [
+         {"name": "Play", "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, 100], "sizeDelta": [300, 80]},
+            {"type": "Image", "color": [0.2, 0.2, 0.2, 1]},
+            {"type": "Button", "onClick": [{"target": "Handlers", "component": "UiReceiver", "operation": "clickPlay"}]}]},
+         {"name": "Sens", "components": [
+            {"type": "RectTransform", "anchoredPosition": [0, -100], "sizeDelta": [400, 40]},
+            {"type": "Image"},
+            {"type": "Slider", "minValue": 10, "maxValue": 610, "value": 150,
+             "onValueChanged": [{"target": "Handlers", "component": "UiReceiver", "operation": "DragSlider"}]}]}]},
+      {"name": "Options", "components": [{"type": "GuiSliderUser",
+         "track": {"color": [0, 0, 0, 0.5], "fontSize": 12}, "thumb": {"fixedWidth": 30, "alignment": "MiddleLeft"}}]},
+      {"name": "Handlers", "components": [{"type": "UiReceiver"}]}
+    ]})");
+    ASSERT_TRUE(engine.scenes().loadNow("Menu"));
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    Scene& scene = engine.scenes().current();
+    auto* receiver = scene.find("Handlers")->getComponent<UiReceiver>();
+    auto* slider = scene.findPath("Canvas/Sens")->getComponent<Slider>();
+    EXPECT_EQ(slider->value(), 150);
+    EXPECT_EQ(scene.find("Options")->getComponent<GuiSliderUser>()->thumb.fixedWidth, 30);
+    std::string error;
+    ASSERT_TRUE(pressElement(engine, *scene.findPath("Canvas/Play"), error)) << error;
+    ASSERT_TRUE(pressElement(engine, *scene.findPath("Canvas/Sens"), error)) << error;
+    for (int i = 0; i < 3; ++i) engine.frame(1.0f / 60);
+    EXPECT_EQ(receiver->clicks, 1);
+    ASSERT_EQ(receiver->values.size(), 1u);
+    EXPECT_NEAR(receiver->values[0], 310, 1e-3);  // the middle of 10..610
+}
+
+TEST_F(UiSceneFile, BadBindingsAndStylesAreProblemsNamingTheField) {
+    struct Case {
+        const char* component;
+        const char* mustMention;
+    } cases[] = {
+        {R"({"type": "Button", "onClick": [{"target": "Nobody", "component": "UiReceiver", "operation": "clickPlay"}]})",
+         "Nobody"},
+        {R"({"type": "Button", "onClick": [{"target": "Canvas", "component": "UiReceiver"}]})", "operation"},
+        {R"({"type": "Button", "onClick": [{"target": "Canvas", "component": "A", "operation": "b", "arg": 1}]})", "arg"},
+        {R"({"type": "GuiSliderUser", "track": {"colour": [1, 1, 1, 1]}})", "colour"},
+        {R"({"type": "GuiSliderUser", "thumb": {"alignment": "Middle"}})", "alignment"},
+    };
+    for (const Case& c : cases) {
+        write(std::string(R"({"objects": [{"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, )") +
+              c.component + "]}]}");
+        EXPECT_FALSE(engine.scenes().loadNow("Menu"));
+        ASSERT_EQ(problems.size(), 1u) << c.component;
+        EXPECT_NE(problems[0].find(c.mustMention), std::string::npos) << problems[0];
+        EXPECT_NE(problems[0].find("Canvas"), std::string::npos) << problems[0];
+    }
 }
 
 }  // namespace
