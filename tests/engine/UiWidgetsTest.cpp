@@ -224,7 +224,9 @@ TEST_F(UiWidgets, CrossFadeReachesItsAlphaAfterItsTimeAndHonoursTheTimeScale) {
         EXPECT_NEAR(img->alpha(), c.alphaAtEnd, 0.02);
         frames(200);
         // A fade ends at its target exactly, never past it.
-        if (c.alphaAtEnd == 0.0f) EXPECT_EQ(img->alpha(), 0.0f);
+        if (c.alphaAtEnd == 0.0f) {
+            EXPECT_EQ(img->alpha(), 0.0f);
+        }
         engine.time().timeScale = 1;
         scene().destroy(o);
         frames(1);
@@ -316,11 +318,12 @@ TEST_F(UiWidgets, TextIsRenderedOnceWhileUnchangedAndAlignedInItsRect) {
     EXPECT_NEAR((q.min.x + q.max.x) * 0.5f, 640, 1);
     EXPECT_NEAR((q.min.y + q.max.y) * 0.5f, 360, 1);
     // A bigger screen renders it again at the new pixel size; a new string too.
+    const int firstHeight = tex.height;
     engine.app().screenWidth = 2560;
     engine.app().screenHeight = 1440;
     frames(2);
     EXPECT_EQ(text->renderCount(), 2);
-    EXPECT_GT(text->texture()->height, tex.height);
+    EXPECT_GT(text->texture()->height, firstHeight);
     text->text = "GAME OVER";
     text->bold = true;
     frames(2);
