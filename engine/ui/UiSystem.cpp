@@ -26,6 +26,9 @@ void guiForget(GuiState& s);
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine), text_(engine.log()), gui_(std::make_unique<GuiState>()) {
     gui_->system = this;
+    // Canvases that came up before this system (tests, tools) announce nothing; find them.
+    for (SceneObject* o : engine.scenes().allObjects())
+        if (auto* c = o->getComponent<Canvas>(); c && c->isActiveAndEnabled()) canvasEnabled(*c);
 }
 
 UiSystem::~UiSystem() { guiForget(*gui_); }
