@@ -29,8 +29,6 @@ void Canvas::onEnable() {
     if (auto* ui = engine().system<UiSystem>()) ui->canvasEnabled(*this);
 }
 
-void Canvas::onDisable() {}
-
 void Canvas::reflect(TypeBuilder<Canvas>& t) {
     t.field("referenceResolution", &Canvas::referenceResolution)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)

@@ -22,7 +22,6 @@ public:
     float scaleFactor() const;
 
     void onEnable() override;
-    void onDisable() override;
 
     static void reflect(TypeBuilder<Canvas>& t);
 };

@@ -17,9 +17,12 @@ void Text::draw(UiDrawContext& ctx) {
     const int px = std::max(1, static_cast<int>(std::lround(fontSize * ctx.scale)));
     const int wrap = std::max(1, static_cast<int>(std::floor(ctx.rect.width)));
     const int h = horizontalOf(anchor);
-    const std::string key = text + '\x1f' + std::to_string(px) + (bold ? "b" : "r") + std::to_string(wrap) + std::to_string(h);
-    if (key != cachedKey_) {
-        cachedKey_ = key;
+    if (px != cachedPx_ || wrap != cachedWrap_ || h != cachedAlign_ || bold != cachedBold_ || text != cachedText_) {
+        cachedText_ = text;
+        cachedPx_ = px;
+        cachedWrap_ = wrap;
+        cachedAlign_ = h;
+        cachedBold_ = bold;
         cached_ = ctx.text.render(text, px, bold, wrap, h);
         ++renders_;
     }

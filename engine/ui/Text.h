@@ -28,7 +28,10 @@ public:
 
 private:
     std::shared_ptr<Texture> cached_;
-    std::string cachedKey_;
+    // What the cached texture was made from.
+    std::string cachedText_;
+    int cachedPx_ = -1, cachedWrap_ = -1, cachedAlign_ = -1;
+    bool cachedBold_ = false;
     int renders_ = 0;
     bool warnedAlignment_ = false;
 };

@@ -71,26 +71,51 @@ void UiSystem::reportOrphans() {
     }
 }
 
+uint8_t UiSystem::kindOf(const Component& c) {
+    auto it = kinds_.find(&c.type());
+    if (it != kinds_.end()) return it->second;
+    // Every component of one registered class has the same answer.
+    uint8_t k = 0;
+    if (dynamic_cast<const RectTransform*>(&c)) k |= kRect;
+    if (dynamic_cast<const Canvas*>(&c)) k |= kCanvas;
+    if (dynamic_cast<const Slider*>(&c)) k |= kSlider;
+    if (dynamic_cast<const Graphic*>(&c)) k |= kGraphic;
+    if (dynamic_cast<const Button*>(&c)) k |= kButton;
+    kinds_.emplace(&c.type(), k);
+    return k;
+}
+
 void UiSystem::walk(SceneObject& o, const Rect& parent, float scale, std::vector<Element>& out, bool forDrawing) {
     if (!o.activeInHierarchy()) return;
-    Rect r = parent;
-    if (auto* rt = o.getComponent<RectTransform>(); rt && !o.getComponent<Canvas>()) r = rt->layoutIn(parent, scale);
-    if (forDrawing)
-        if (auto* s = o.getComponent<Slider>(); s && s->isActiveAndEnabled()) s->updateVisuals();
-    bool raycast = false, drawn = false;
+    RectTransform* rt = nullptr;
+    bool isCanvas = false, raycast = false, drawn = false;
+    Slider* slider = nullptr;
+    Button* button = nullptr;
     for (auto& c : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || g->destroyed() || !g->enabled()) continue;
-        drawn = true;
-        raycast = raycast || g->raycastTarget;
+        if (c->destroyed()) continue;
+        const uint8_t k = kindOf(*c);
+        if (!k) continue;
+        if ((k & kRect) && !rt) rt = static_cast<RectTransform*>(c.get());
+        if (k & kCanvas) isCanvas = true;
+        if ((k & kSlider) && !slider) slider = static_cast<Slider*>(c.get());
+        if ((k & kButton) && !button) button = static_cast<Button*>(c.get());
+        if ((k & kGraphic) && c->enabled()) {
+            drawn = true;
+            raycast = raycast || static_cast<Graphic*>(c.get())->raycastTarget;
+        }
     }
-    if (drawn) out.push_back({&o, r, scale, raycast});
-    // Children may change while we draw (a text's first render does nothing of the kind, but a
-    // binding could); the list is copied.
-    const std::vector<Transform*> kids = o.transform().children();
-    for (Transform* t : kids) {
-        SceneObject& child = t->object();
-        if (child.getComponent<Canvas>()) continue;  // nested canvases are sorted on their own
+    Rect r = parent;
+    if (rt && !isCanvas) r = rt->layoutIn(parent, scale);
+    if (forDrawing && slider && slider->isActiveAndEnabled()) slider->updateVisuals();
+    if (drawn) out.push_back({&o, r, scale, raycast, button && button->isActiveAndEnabled() ? button : nullptr});
+    // Indexed, so a list that changes under us (it should not while walking) cannot be overrun.
+    const auto& kids = o.transform().children();
+    for (size_t i = 0; i < kids.size(); ++i) {
+        SceneObject& child = kids[i]->object();
+        bool nested = false;
+        for (auto& c : child.components())
+            if (!c->destroyed() && (kindOf(*c) & kCanvas)) nested = true;
+        if (nested) continue;  // nested canvases are sorted on their own
         walk(child, r, scale, out, forDrawing);
     }
 }
@@ -228,11 +253,9 @@ void UiSystem::afterGUI() {
     drawList_.clear();
     collect(scratch_, true);
     for (const Element& el : scratch_) {
-        Color tint{1, 1, 1, 1};
-        if (auto* b = el.object->getComponent<Button>(); b && b->isActiveAndEnabled()) tint = b->tint();
-        UiDrawContext ctx{drawList_, text_, el.rect, el.scale, tint};
+        UiDrawContext ctx{drawList_, text_, el.rect, el.scale, el.button ? el.button->tint() : Color(1, 1, 1, 1)};
         for (auto& c : el.object->components())
-            if (auto* gr = dynamic_cast<Graphic*>(c.get()); gr && !gr->destroyed() && gr->enabled()) gr->draw(ctx);
+            if (!c->destroyed() && c->enabled() && (kindOf(*c) & kGraphic)) static_cast<Graphic*>(c.get())->draw(ctx);
     }
     // Immediate-mode controls go over every canvas.
     for (auto& q : g.quads.quads) drawList_.quads.push_back(q);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,6 +18,9 @@ class Log;
 class Canvas;
 class Graphic;
 class Image;
+class Button;
+class Component;
+struct TypeInfo;
 class SceneObject;
 struct GuiState;
 
@@ -65,7 +69,11 @@ private:
         Rect rect;
         float scale;
         bool raycastTarget;
+        Button* button;
     };
+    // What a component class is to the UI, worked out once per class rather than cast per frame.
+    enum KindBits : uint8_t { kRect = 1, kCanvas = 2, kSlider = 4, kGraphic = 8, kButton = 16 };
+    uint8_t kindOf(const Component& c);
     /// Every drawable element of every active canvas, in drawing order.
     void collect(std::vector<Element>& out, bool forDrawing);
     void walk(SceneObject& o, const Rect& parent, float scale, std::vector<Element>& out, bool forDrawing);
@@ -86,6 +94,7 @@ private:
     std::vector<Ref<Image>> fades_;
     std::map<int, Press> presses_;
     std::vector<Element> scratch_;
+    std::map<const TypeInfo*, uint8_t> kinds_;
 };
 
 }  // namespace hex
