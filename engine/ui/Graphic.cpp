@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
 namespace hex {
@@ -9,6 +10,8 @@ namespace hex {
 void Graphic::onEnable() {
     if (auto* ui = engine().system<UiSystem>()) ui->graphicEnabled(*this);
 }
+
+RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
 
 void Graphic::reflect(TypeBuilder<Graphic>& t) {
     t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);

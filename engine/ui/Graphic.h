@@ -8,6 +8,7 @@
 namespace hex {
 
 class TextRenderer;
+class RectTransform;
 
 /// What a Graphic needs to draw itself this frame.
 struct UiDrawContext {
@@ -27,6 +28,8 @@ public:
     bool raycastTarget = true;
 
     virtual void draw(UiDrawContext& ctx) {}
+    /// The placement of this element (null on an object that has none).
+    RectTransform* rectTransform() const;
 
     void onEnable() override;
 

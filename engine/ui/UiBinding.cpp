@@ -16,7 +16,7 @@ void invokeBindings(const std::vector<UiBinding>& bindings, const Json& arg, Log
         Component* c = componentByName(o, b.component);
         const OperationInfo* op = c ? c->type().operation(b.operation) : nullptr;
         if (!op) {
-            if (!bindings[i].warned) {
+            if (i < bindings.size() && !bindings[i].warned) {
                 bindings[i].warned = true;
                 log.warn("UI: " + owner + " calls " + b.component + "." + b.operation + " on '" + o->path() +
                          "', which " + (c ? "has no such operation" : "has no such component") + "; skipped");
@@ -26,12 +26,20 @@ void invokeBindings(const std::vector<UiBinding>& bindings, const Json& arg, Log
         try {
             op->call(*c, op->arg == ArgKind::None ? Json() : arg);
         } catch (const FieldError& e) {
-            if (!bindings[i].warned) {
+            if (i < bindings.size() && !bindings[i].warned) {
                 bindings[i].warned = true;
                 log.warn("UI: " + owner + " calls " + b.component + "." + b.operation + ": " + e.what());
             }
         }
     }
+}
+
+UiBinding bindingTo(Component& target, std::string operation) {
+    UiBinding b;
+    b.target.reset(&target.object());
+    b.component = target.typeName();
+    b.operation = std::move(operation);
+    return b;
 }
 
 Json FieldTraits<UiBinding>::toJson(const UiBinding& b) {

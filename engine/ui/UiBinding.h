@@ -14,6 +14,7 @@ namespace hex {
 
 class SceneObject;
 class Log;
+class Component;
 
 struct UiBinding {
     Ref<SceneObject> target;
@@ -21,6 +22,9 @@ struct UiBinding {
     std::string operation;
     mutable bool warned = false;  // a broken binding is reported once, not on every press
 };
+
+/// A binding to `operation` of `target`'s own class (what a behaviour adds for itself on start).
+UiBinding bindingTo(Component& target, std::string operation);
 
 /// Calls every binding in order; `arg` goes to operations that take an argument (null for none).
 /// A binding whose component or operation is missing logs one line naming `owner` and is skipped.

@@ -185,6 +185,12 @@ void UiSystem::beginFrame() {
         if (t.phase == TouchPhase::Began) {
             SceneObject* target = pressTargetAt(t.position);
             if (!target) continue;  // the 3D world's touch: the game casts its own rays
+            if (auto old = presses_.find(t.fingerId); old != presses_.end()) {
+                // The same finger id again without an end in between: let the old press go first.
+                const Ref<SceneObject> was = old->second.target;
+                presses_.erase(old);
+                deliver(was.get(), &Behaviour::onPointerUp, e);
+            }
             presses_[t.fingerId] = Press{Ref<SceneObject>(target), t.position};
             e.pressPosition = t.position;
             deliver(target, &Behaviour::onPointerDown, e);

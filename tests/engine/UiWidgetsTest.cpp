@@ -118,6 +118,10 @@ TEST_F(UiWidgets, ButtonClickCallsItsBindingsThroughTheTypeRegistry) {
     button->onClick = {gone, bind("UiReceiver", "clickPlay")};
     press(o);
     EXPECT_EQ(receiver->clicks, 3);
+    // What a behaviour adds for itself at run time works the same way.
+    button->onClick = {bindingTo(*receiver, "clickPlay")};
+    press(o);
+    EXPECT_EQ(receiver->clicks, 4);
 }
 
 TEST_F(UiWidgets, BrokenBindingsAreReportedOnceAndSkipped) {
