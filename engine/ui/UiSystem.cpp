@@ -127,7 +127,14 @@ void UiSystem::collect(std::vector<Element>& out, bool forDrawing) {
     std::vector<Canvas*> live;
     for (auto& r : canvases_)
         if (Canvas* c = r.get(); c && c->isActiveAndEnabled()) live.push_back(c);
-    std::stable_sort(live.begin(), live.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // A canvas inside another sorts with the top one, after it (it registered later).
+    auto sortKey = [](Canvas* c) {
+        int key = c->sortOrder;
+        for (const Transform* t = c->transform().parent(); t; t = t->parent())
+            if (auto* up = t->object().getComponent<Canvas>()) key = up->sortOrder;
+        return key;
+    };
+    std::stable_sort(live.begin(), live.end(), [&](Canvas* a, Canvas* b) { return sortKey(a) < sortKey(b); });
     const Application& app = engine_.app();
     const Rect screen(0, 0, static_cast<float>(app.screenWidth), static_cast<float>(app.screenHeight));
     for (Canvas* c : live) {
