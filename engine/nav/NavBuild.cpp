@@ -44,7 +44,7 @@ uint64_t fnv(uint64_t h, const void* data, size_t n) {
 
 uint64_t navBuildHash(const NavGeometry& g, const NavBuildParams& p) {
     uint64_t h = 1469598103934665603ull;
-    const uint32_t version = 1;  // bump when the pipeline below changes what it produces
+    const uint32_t version = 2;  // bump when the pipeline below changes what it produces
     h = fnv(h, &version, sizeof version);
     const float ps[] = {p.agentRadius, p.agentHeight, p.agentClimb, p.agentMaxSlope,
                         p.cellSize,    p.cellHeight,  p.minRegionArea};
@@ -96,6 +96,9 @@ NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
             out.error = "geometry has non-finite coordinates";
             return out;
         }
+    // Half a cell down, so a floor at a round height lands mid-cell and its span top is the cell above
+    // without float luck; the output is shifted back below.
+    cfg.bmin[1] -= 0.5f * cfg.ch;
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long long>(cfg.width) * cfg.height > 64ll * 1024 * 1024) {
         out.error = "geometry bounds too large for the cell size";
@@ -108,8 +111,16 @@ NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
         out.error = "cannot allocate the heightfield";
         return out;
     }
+    // Walkable by slope whichever way the triangle is wound: colliders do not agree on a winding, and a
+    // box's bottom face never ends up on top of a span anyway.
     std::vector<unsigned char> areas(nt, 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts, nv, g.indices.data(), nt, areas.data());
+    const float minUp = std::cos(cfg.walkableSlopeAngle * 3.14159265f / 180.0f);
+    for (int t = 0; t < nt; ++t) {
+        const Vector3& a = g.vertices[g.indices[t * 3]];
+        const Vector3 n = glm::cross(g.vertices[g.indices[t * 3 + 1]] - a, g.vertices[g.indices[t * 3 + 2]] - a);
+        const float len = glm::length(n);
+        if (len > 1e-12f && std::abs(n.y) / len > minUp) areas[t] = RC_WALKABLE_AREA;
+    }
     if (!rcRasterizeTriangles(&ctx, verts, nv, g.indices.data(), areas.data(), nt, *solid, cfg.walkableClimb)) {
         out.error = "rasterising failed";
         return out;
@@ -152,6 +163,9 @@ NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
         out.error = "mesh has too many vertices for one tile";
         return out;
     }
+    // Height detail comes out one cell above the span tops (and the polygons do not), plus the half
+    // cell from above: put both on the surface.
+    for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= 1.5f * cfg.ch;
     for (int i = 0; i < pmesh->npolys; ++i)
         if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = kWalkFlag;
 
@@ -173,6 +187,7 @@ NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
     params.walkableClimb = p.agentClimb;
     std::memcpy(params.bmin, pmesh->bmin, sizeof params.bmin);
     std::memcpy(params.bmax, pmesh->bmax, sizeof params.bmax);
+    params.bmin[1] -= 0.5f * cfg.ch;
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;

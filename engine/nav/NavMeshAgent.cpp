@@ -231,7 +231,7 @@ void NavMeshAgent::pushOutOfObstacles(NavSystem& nav, Vector3& pos) {
 }
 
 void NavMeshAgent::step(NavSystem& nav, float dt) {
-    if (!isActiveAndEnabled() || !nav.query()) return;
+    if (!isActiveAndEnabled()) return;
     // Something else moved the object (a teleport): continue from where it is now.
     if (poly_ && glm::length(transform().position() - placed_) > 1e-3f) generation_ = -1;
     const bool fresh = generation_ != nav.generation() || !poly_;
