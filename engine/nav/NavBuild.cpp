@@ -4,6 +4,7 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -27,9 +28,13 @@ struct PolyDel {
 struct DetailDel {
     void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
 };
+struct MeshDel {
+    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
+};
 
 // Polygon flag every walkable polygon carries, so the default query filter accepts it.
 constexpr unsigned short kWalkFlag = 1;
+constexpr char kBlobMagic[8] = {'H', 'X', 'T', 'I', 'L', 'E', 'S', '1'};
 
 uint64_t fnv(uint64_t h, const void* data, size_t n) {
     auto* p = static_cast<const unsigned char*>(data);
@@ -40,14 +45,163 @@ uint64_t fnv(uint64_t h, const void* data, size_t n) {
     return h;
 }
 
+template <class T>
+void put(std::vector<unsigned char>& out, const T& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    out.insert(out.end(), p, p + sizeof(T));
+}
+
+template <class T>
+bool take(const std::vector<unsigned char>& in, size_t& at, T& v) {
+    if (in.size() - at < sizeof(T) || at > in.size()) return false;
+    std::memcpy(&v, in.data() + at, sizeof(T));
+    at += sizeof(T);
+    return true;
+}
+
+unsigned int nextPow2(unsigned int v) {
+    unsigned int p = 1;
+    while (p < v) p <<= 1;
+    return p;
+}
+
+unsigned int ilog2(unsigned int v) {
+    unsigned int r = 0;
+    while (v >>= 1) ++r;
+    return r;
+}
+
+struct Tri {
+    float minX, maxX, minZ, maxZ;
+};
+
+// One tile of the grid: its own heightfield with a border wide enough that erosion and regions at
+// its edges agree with the neighbours. Returns the Detour tile bytes (empty when nothing walkable).
+bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const std::vector<Tri>& bounds,
+               const std::vector<unsigned char>& walkable, const NavBuildParams& p, std::vector<unsigned char>& out,
+               int& polygons, std::string& error) {
+    rcConfig cfg = base;
+    const float tileW = cfg.tileSize * cfg.cs;
+    cfg.bmin[0] = base.bmin[0] + tx * tileW;
+    cfg.bmin[2] = base.bmin[2] + tz * tileW;
+    cfg.bmax[0] = cfg.bmin[0] + tileW;
+    cfg.bmax[2] = cfg.bmin[2] + tileW;
+    cfg.bmin[0] -= cfg.borderSize * cfg.cs;
+    cfg.bmin[2] -= cfg.borderSize * cfg.cs;
+    cfg.bmax[0] += cfg.borderSize * cfg.cs;
+    cfg.bmax[2] += cfg.borderSize * cfg.cs;
+
+    std::vector<int> tris;
+    std::vector<unsigned char> areas;
+    for (size_t t = 0; t < bounds.size(); ++t) {
+        const Tri& b = bounds[t];
+        if (b.maxX < cfg.bmin[0] || b.minX > cfg.bmax[0] || b.maxZ < cfg.bmin[2] || b.minZ > cfg.bmax[2]) continue;
+        tris.insert(tris.end(), g.indices.begin() + t * 3, g.indices.begin() + t * 3 + 3);
+        areas.push_back(walkable[t]);
+    }
+    if (tris.empty()) return true;
+
+    rcContext ctx(false);
+    std::unique_ptr<rcHeightfield, HeightfieldDel> solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+        error = "cannot allocate the heightfield";
+        return false;
+    }
+    const int nt = static_cast<int>(areas.size());
+    if (!rcRasterizeTriangles(&ctx, &g.vertices[0].x, static_cast<int>(g.vertices.size()), tris.data(), areas.data(),
+                              nt, *solid, cfg.walkableClimb)) {
+        error = "rasterising failed";
+        return false;
+    }
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    std::unique_ptr<rcCompactHeightfield, CompactDel> chf(rcAllocCompactHeightfield());
+    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
+        error = "compacting the heightfield failed";
+        return false;
+    }
+    solid.reset();
+    if (chf->spanCount == 0) return true;
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+        !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
+        error = "building regions failed";
+        return false;
+    }
+    std::unique_ptr<rcContourSet, ContourDel> cset(rcAllocContourSet());
+    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) {
+        error = "building contours failed";
+        return false;
+    }
+    if (cset->nconts == 0) return true;
+    std::unique_ptr<rcPolyMesh, PolyDel> pmesh(rcAllocPolyMesh());
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) {
+        error = "building polygons failed";
+        return false;
+    }
+    if (pmesh->npolys == 0) return true;
+    std::unique_ptr<rcPolyMeshDetail, DetailDel> dmesh(rcAllocPolyMeshDetail());
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
+        error = "building height detail failed";
+        return false;
+    }
+    if (pmesh->nverts >= 0xffff) {
+        error = "a tile has too many vertices";
+        return false;
+    }
+    // Height detail comes out one cell above the span tops (the polygons do not), plus the half cell of
+    // the grid shift in buildNavData: put both on the surface.
+    for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= 1.5f * cfg.ch;
+    for (int i = 0; i < pmesh->npolys; ++i)
+        if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = kWalkFlag;
+
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh->verts;
+    params.vertCount = pmesh->nverts;
+    params.polys = pmesh->polys;
+    params.polyAreas = pmesh->areas;
+    params.polyFlags = pmesh->flags;
+    params.polyCount = pmesh->npolys;
+    params.nvp = pmesh->nvp;
+    params.detailMeshes = dmesh->meshes;
+    params.detailVerts = dmesh->verts;
+    params.detailVertsCount = dmesh->nverts;
+    params.detailTris = dmesh->tris;
+    params.detailTriCount = dmesh->ntris;
+    params.walkableHeight = p.agentHeight;
+    params.walkableRadius = p.agentRadius;
+    params.walkableClimb = p.agentClimb;
+    params.tileX = tx;
+    params.tileY = tz;
+    params.tileLayer = 0;
+    std::memcpy(params.bmin, pmesh->bmin, sizeof params.bmin);
+    std::memcpy(params.bmax, pmesh->bmax, sizeof params.bmax);
+    params.bmin[1] -= 0.5f * cfg.ch;
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        error = "creating a Detour tile failed";
+        return false;
+    }
+    out.assign(data, data + size);
+    dtFree(data);
+    polygons = pmesh->npolys;
+    return true;
+}
+
 }  // namespace
 
 uint64_t navBuildHash(const NavGeometry& g, const NavBuildParams& p) {
     uint64_t h = 1469598103934665603ull;
-    const uint32_t version = 2;  // bump when the pipeline below changes what it produces
+    const uint32_t version = 3;  // bump when the pipeline below changes what it produces
     h = fnv(h, &version, sizeof version);
     const float ps[] = {p.agentRadius, p.agentHeight, p.agentClimb, p.agentMaxSlope,
-                        p.cellSize,    p.cellHeight,  p.minRegionArea};
+                        p.cellSize,    p.cellHeight,  p.minRegionArea, static_cast<float>(p.tileCells)};
     h = fnv(h, ps, sizeof ps);
     const uint64_t counts[] = {g.vertices.size(), g.indices.size()};
     h = fnv(h, counts, sizeof counts);
@@ -69,15 +223,15 @@ NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
             out.error = "triangle index out of range";
             return out;
         }
-    if (!(p.cellSize > 0.01f) || !(p.cellHeight > 0.01f) || !(p.agentHeight > 0) || !(p.agentRadius >= 0) ||
-        !(p.agentClimb >= 0)) {
-        out.error = "bad settings (cell size, cell height, agent height, radius or climb)";
+    const float cs = p.cellSize > 0 ? p.cellSize : p.agentRadius / 2;
+    if (!(cs >= 0.02f) || !(p.cellHeight >= 0.01f) || !(p.agentHeight > 0) || !(p.agentRadius >= 0) ||
+        !(p.agentClimb >= 0) || p.tileCells < 8) {
+        out.error = "bad settings (cell size, cell height, tile size, agent height, radius or climb)";
         return out;
     }
 
-    const float* verts = &g.vertices[0].x;
     rcConfig cfg{};
-    cfg.cs = p.cellSize;
+    cfg.cs = cs;
     cfg.ch = p.cellHeight;
     cfg.walkableSlopeAngle = p.agentMaxSlope;
     cfg.walkableHeight = static_cast<int>(std::ceil(p.agentHeight / cfg.ch));
@@ -90,118 +244,107 @@ NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
     cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
     cfg.detailSampleDist = cfg.cs * 6;
     cfg.detailSampleMaxError = cfg.ch * 1;
-    rcCalcBounds(verts, nv, cfg.bmin, cfg.bmax);
+    cfg.tileSize = p.tileCells;
+    cfg.borderSize = cfg.walkableRadius + 3;
+    cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
+    rcCalcBounds(&g.vertices[0].x, nv, cfg.bmin, cfg.bmax);
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(cfg.bmin[i]) || !std::isfinite(cfg.bmax[i])) {
             out.error = "geometry has non-finite coordinates";
             return out;
         }
     // Half a cell down, so a floor at a round height lands mid-cell and its span top is the cell above
-    // without float luck; the output is shifted back below.
+    // without float luck; the tiles are shifted back when they are made.
     cfg.bmin[1] -= 0.5f * cfg.ch;
-    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
-    if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long long>(cfg.width) * cfg.height > 64ll * 1024 * 1024) {
-        out.error = "geometry bounds too large for the cell size";
+    int gw = 0, gh = 0;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gw, &gh);
+    const long long tilesX = (gw + cfg.tileSize - 1) / cfg.tileSize, tilesZ = (gh + cfg.tileSize - 1) / cfg.tileSize;
+    if (gw <= 0 || gh <= 0 || tilesX * tilesZ > (1 << 14)) {
+        out.error = "geometry bounds too large for the cell and tile size";
         return out;
     }
 
-    rcContext ctx(false);
-    std::unique_ptr<rcHeightfield, HeightfieldDel> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
-        out.error = "cannot allocate the heightfield";
-        return out;
-    }
-    // Walkable by slope whichever way the triangle is wound: colliders do not agree on a winding, and a
+    // Walkable by slope whichever way a triangle is wound: colliders do not agree on a winding, and a
     // box's bottom face never ends up on top of a span anyway.
-    std::vector<unsigned char> areas(nt, 0);
+    std::vector<unsigned char> walkable(nt, 0);
+    std::vector<Tri> bounds(nt);
     const float minUp = std::cos(cfg.walkableSlopeAngle * 3.14159265f / 180.0f);
     for (int t = 0; t < nt; ++t) {
         const Vector3& a = g.vertices[g.indices[t * 3]];
-        const Vector3 n = glm::cross(g.vertices[g.indices[t * 3 + 1]] - a, g.vertices[g.indices[t * 3 + 2]] - a);
+        const Vector3& b = g.vertices[g.indices[t * 3 + 1]];
+        const Vector3& c = g.vertices[g.indices[t * 3 + 2]];
+        const Vector3 n = glm::cross(b - a, c - a);
         const float len = glm::length(n);
-        if (len > 1e-12f && std::abs(n.y) / len > minUp) areas[t] = RC_WALKABLE_AREA;
+        if (len > 1e-12f && std::abs(n.y) / len > minUp) walkable[t] = RC_WALKABLE_AREA;
+        bounds[t] = {std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), std::min({a.z, b.z, c.z}),
+                     std::max({a.z, b.z, c.z})};
     }
-    if (!rcRasterizeTriangles(&ctx, verts, nv, g.indices.data(), areas.data(), nt, *solid, cfg.walkableClimb)) {
-        out.error = "rasterising failed";
-        return out;
-    }
-    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
-    std::unique_ptr<rcCompactHeightfield, CompactDel> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
-        out.error = "compacting the heightfield failed";
-        return out;
-    }
-    solid.reset();
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-        out.error = "building regions failed";
-        return out;
-    }
-    std::unique_ptr<rcContourSet, ContourDel> cset(rcAllocContourSet());
-    if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) {
-        out.error = "building contours failed";
-        return out;
-    }
-    std::unique_ptr<rcPolyMesh, PolyDel> pmesh(rcAllocPolyMesh());
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) {
-        out.error = "building polygons failed";
-        return out;
-    }
-    std::unique_ptr<rcPolyMeshDetail, DetailDel> dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
-        out.error = "building height detail failed";
-        return out;
-    }
-    if (pmesh->npolys == 0) {
+    const unsigned int tileCount = static_cast<unsigned int>(tilesX * tilesZ);
+    const unsigned int tileBits = std::min(ilog2(nextPow2(tileCount)), 14u);
+    dtNavMeshParams mp{};
+    std::memcpy(mp.orig, cfg.bmin, sizeof mp.orig);
+    mp.tileWidth = mp.tileHeight = cfg.tileSize * cfg.cs;
+    mp.maxTiles = 1 << tileBits;
+    mp.maxPolys = 1 << (22 - tileBits);
+
+    std::vector<std::vector<unsigned char>> tiles;
+    for (int tz = 0; tz < tilesZ; ++tz)
+        for (int tx = 0; tx < tilesX; ++tx) {
+            std::vector<unsigned char> tile;
+            int polys = 0;
+            if (!buildTile(cfg, tx, tz, g, bounds, walkable, p, tile, polys, out.error)) return out;
+            if (tile.empty()) continue;
+            if (polys > mp.maxPolys) {
+                out.error = "a tile has more polygons than its references can name";
+                return out;
+            }
+            out.polygons += polys;
+            tiles.push_back(std::move(tile));
+        }
+    if (tiles.empty()) {
         out.error = "no walkable floor found";
         return out;
     }
-    if (pmesh->nverts >= 0xffff) {
-        out.error = "mesh has too many vertices for one tile";
-        return out;
+    out.data.insert(out.data.end(), kBlobMagic, kBlobMagic + sizeof kBlobMagic);
+    put(out.data, mp);
+    put(out.data, static_cast<uint32_t>(tiles.size()));
+    for (auto& t : tiles) {
+        put(out.data, static_cast<uint32_t>(t.size()));
+        out.data.insert(out.data.end(), t.begin(), t.end());
     }
-    // Height detail comes out one cell above the span tops (and the polygons do not), plus the half
-    // cell from above: put both on the surface.
-    for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= 1.5f * cfg.ch;
-    for (int i = 0; i < pmesh->npolys; ++i)
-        if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = kWalkFlag;
-
-    dtNavMeshCreateParams params{};
-    params.verts = pmesh->verts;
-    params.vertCount = pmesh->nverts;
-    params.polys = pmesh->polys;
-    params.polyAreas = pmesh->areas;
-    params.polyFlags = pmesh->flags;
-    params.polyCount = pmesh->npolys;
-    params.nvp = pmesh->nvp;
-    params.detailMeshes = dmesh->meshes;
-    params.detailVerts = dmesh->verts;
-    params.detailVertsCount = dmesh->nverts;
-    params.detailTris = dmesh->tris;
-    params.detailTriCount = dmesh->ntris;
-    params.walkableHeight = p.agentHeight;
-    params.walkableRadius = p.agentRadius;
-    params.walkableClimb = p.agentClimb;
-    std::memcpy(params.bmin, pmesh->bmin, sizeof params.bmin);
-    std::memcpy(params.bmax, pmesh->bmax, sizeof params.bmax);
-    params.bmin[1] -= 0.5f * cfg.ch;
-    params.cs = cfg.cs;
-    params.ch = cfg.ch;
-    params.buildBvTree = true;
-
-    unsigned char* data = nullptr;
-    int size = 0;
-    if (!dtCreateNavMeshData(&params, &data, &size)) {
-        out.error = "creating the Detour tile failed";
-        return out;
-    }
-    out.data.assign(data, data + size);
-    dtFree(data);
-    out.polygons = pmesh->npolys;
+    out.tiles = static_cast<int>(tiles.size());
     return out;
+}
+
+dtNavMesh* createNavMesh(const std::vector<unsigned char>& data, int* polygons) {
+    if (data.size() < sizeof kBlobMagic || std::memcmp(data.data(), kBlobMagic, sizeof kBlobMagic) != 0)
+        return nullptr;
+    size_t at = sizeof kBlobMagic;
+    dtNavMeshParams mp{};
+    uint32_t count = 0;
+    if (!take(data, at, mp) || !take(data, at, count) || count == 0 || count > static_cast<uint32_t>(mp.maxTiles))
+        return nullptr;
+    std::unique_ptr<dtNavMesh, MeshDel> mesh(dtAllocNavMesh());
+    if (!mesh || dtStatusFailed(mesh->init(&mp))) return nullptr;
+    int polys = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        uint32_t size = 0;
+        if (!take(data, at, size) || size < sizeof(dtMeshHeader) || data.size() - at < size) return nullptr;
+        auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(size), DT_ALLOC_PERM));
+        if (!copy) return nullptr;
+        std::memcpy(copy, data.data() + at, size);
+        at += size;
+        // addTile checks the tile's magic and version; anything else must come from our own bake.
+        if (dtStatusFailed(mesh->addTile(copy, static_cast<int>(size), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(copy);
+            return nullptr;
+        }
+        polys += reinterpret_cast<const dtMeshHeader*>(data.data() + at - size)->polyCount;
+    }
+    if (at != data.size()) return nullptr;
+    if (polygons) *polygons = polys;
+    return mesh.release();
 }
 
 }  // namespace hex

@@ -5,6 +5,8 @@
 
 #include "engine/core/Math.h"
 
+class dtNavMesh;
+
 namespace hex {
 
 /// What the bake needs to know about the walkers and the grid. Distances in metres, slope in degrees.
@@ -13,8 +15,9 @@ struct NavBuildParams {
     float agentHeight = 1.6f;
     float agentClimb = 0.4f;
     float agentMaxSlope = 45.0f;
-    float cellSize = 0.15f;    // horizontal voxel size
+    float cellSize = 0;        // horizontal voxel size; 0 = half the agent radius
     float cellHeight = 0.1f;   // vertical voxel size
+    int tileCells = 32;        // tile edge in cells
     float minRegionArea = 2.0f;  // m²; smaller islands (crate tops) are dropped
 };
 
@@ -24,16 +27,21 @@ struct NavGeometry {
     std::vector<int> indices;
 };
 
-/// Detour tile data of one bake (owned bytes; handed to dtNavMesh which copies it).
+/// One bake: the mesh parameters and every non-empty Detour tile, packed in one byte block (what the
+/// cache stores).
 struct NavBuildResult {
     std::vector<unsigned char> data;
     int polygons = 0;
+    int tiles = 0;
     std::string error;  // empty on success
 };
 
-/// Voxelises the geometry and builds a single-tile Detour mesh. No engine state is touched, so the
-/// bench can time it against the same input.
+/// Voxelises the geometry and builds a tiled Detour mesh (small tiles keep the polygon step cheap in
+/// big open rooms). No engine state is touched, so the bench can time it against the same input.
 NavBuildResult buildNavData(const NavGeometry& geometry, const NavBuildParams& params);
+
+/// A Detour mesh from a packed bake; nullptr when the block does not check out. Free with dtFreeNavMesh.
+dtNavMesh* createNavMesh(const std::vector<unsigned char>& data, int* polygons = nullptr);
 
 /// Key of the bake cache: geometry and params.
 uint64_t navBuildHash(const NavGeometry& geometry, const NavBuildParams& params);

@@ -13,6 +13,7 @@ NavBuildParams NavMeshSettings::params() const {
     p.cellSize = cellSize;
     p.cellHeight = cellHeight;
     p.minRegionArea = minRegionArea;
+    p.tileCells = tileCells;
     return p;
 }
 
@@ -23,7 +24,8 @@ void NavMeshSettings::reflect(TypeBuilder<NavMeshSettings>& t) {
         .field("agentMaxSlope", &NavMeshSettings::agentMaxSlope)
         .field("cellSize", &NavMeshSettings::cellSize)
         .field("cellHeight", &NavMeshSettings::cellHeight)
-        .field("minRegionArea", &NavMeshSettings::minRegionArea);
+        .field("minRegionArea", &NavMeshSettings::minRegionArea)
+        .field("tileCells", &NavMeshSettings::tileCells);
 }
 
 HEX_REGISTER(NavMeshSettings, Component)

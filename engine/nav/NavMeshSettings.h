@@ -14,9 +14,10 @@ public:
     float agentHeight = 1.6f;
     float agentClimb = 0.4f;
     float agentMaxSlope = 45.0f;
-    float cellSize = 0.15f;
+    float cellSize = 0;  // 0 = half the agent radius
     float cellHeight = 0.1f;
     float minRegionArea = 2.0f;
+    int tileCells = 32;
 
     NavBuildParams params() const;
     static void reflect(TypeBuilder<NavMeshSettings>& t);

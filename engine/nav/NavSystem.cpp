@@ -121,20 +121,12 @@ bool NavSystem::bake(const NavGeometry& geometry, const NavBuildParams& params) 
 }
 
 bool NavSystem::install(const std::vector<unsigned char>& data) {
-    if (data.empty()) return false;
-    auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
-    if (!copy) return false;
-    std::memcpy(copy, data.data(), data.size());
-    // A tile header that does not check out (wrong magic or version) is refused by init.
-    std::unique_ptr<dtNavMesh, MeshDel> mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(copy, static_cast<int>(data.size()), DT_TILE_FREE_DATA))) {
-        dtFree(copy);
-        return false;
-    }
+    int polys = 0;
+    std::unique_ptr<dtNavMesh, MeshDel> mesh(createNavMesh(data, &polys));
+    if (!mesh) return false;
     std::unique_ptr<dtNavMeshQuery, QueryDel> q(dtAllocNavMeshQuery());
     if (!q || dtStatusFailed(q->init(mesh.get(), 4096))) return false;
-    const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh.get())->getTile(0);
-    polygons_ = tile && tile->header ? tile->header->polyCount : 0;
+    polygons_ = polys;
     query_ = std::move(q);
     mesh_ = std::move(mesh);
     ++generation_;
