@@ -5,6 +5,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -210,19 +211,35 @@ uint64_t navBuildHash(const NavGeometry& g, const NavBuildParams& p) {
     return h;
 }
 
-NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
+NavBuildResult buildNavData(const NavGeometry& input, const NavBuildParams& p) {
     NavBuildResult out;
-    const int nv = static_cast<int>(g.vertices.size());
+    const int nv = static_cast<int>(input.vertices.size());
+    for (int i : input.indices)
+        if (i < 0 || i >= nv) {
+            out.error = "triangle index out of range";
+            return out;
+        }
+    // A collider with a broken transform must not take the whole house with it: drop its triangles.
+    auto finite = [](const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    NavGeometry cleaned;
+    const NavGeometry* geo = &input;
+    if (!std::all_of(input.vertices.begin(), input.vertices.end(), finite)) {
+        cleaned.vertices = input.vertices;
+        for (size_t t = 0; t + 2 < input.indices.size(); t += 3) {
+            const int* tri = &input.indices[t];
+            if (finite(input.vertices[tri[0]]) && finite(input.vertices[tri[1]]) && finite(input.vertices[tri[2]]))
+                cleaned.indices.insert(cleaned.indices.end(), tri, tri + 3);
+            else
+                ++out.droppedTriangles;
+        }
+        geo = &cleaned;
+    }
+    const NavGeometry& g = *geo;
     const int nt = static_cast<int>(g.indices.size() / 3);
     if (nt == 0) {
         out.error = "no walkable geometry (no static colliders)";
         return out;
     }
-    for (int i : g.indices)
-        if (i < 0 || i >= nv) {
-            out.error = "triangle index out of range";
-            return out;
-        }
     const float cs = p.cellSize > 0 ? p.cellSize : p.agentRadius / 2;
     if (!(cs >= 0.02f) || !(p.cellHeight >= 0.01f) || !(p.agentHeight > 0) || !(p.agentRadius >= 0) ||
         !(p.agentClimb >= 0) || p.tileCells < 8) {
@@ -247,12 +264,17 @@ NavBuildResult buildNavData(const NavGeometry& g, const NavBuildParams& p) {
     cfg.tileSize = p.tileCells;
     cfg.borderSize = cfg.walkableRadius + 3;
     cfg.width = cfg.height = cfg.tileSize + cfg.borderSize * 2;
-    rcCalcBounds(&g.vertices[0].x, nv, cfg.bmin, cfg.bmax);
-    for (int i = 0; i < 3; ++i)
-        if (!std::isfinite(cfg.bmin[i]) || !std::isfinite(cfg.bmax[i])) {
-            out.error = "geometry has non-finite coordinates";
-            return out;
-        }
+    Vector3 lo(FLT_MAX), hi(-FLT_MAX);
+    for (int i : g.indices) {
+        lo = glm::min(lo, g.vertices[i]);
+        hi = glm::max(hi, g.vertices[i]);
+    }
+    std::memcpy(cfg.bmin, &lo.x, sizeof cfg.bmin);
+    std::memcpy(cfg.bmax, &hi.x, sizeof cfg.bmax);
+    if (!(hi.x - lo.x < 1e5f) || !(hi.z - lo.z < 1e5f) || !(hi.y - lo.y < 1e4f)) {
+        out.error = "geometry spans more than 100 km; a collider is far out of place";
+        return out;
+    }
     // Half a cell down, so a floor at a round height lands mid-cell and its span top is the cell above
     // without float luck; the tiles are shifted back when they are made.
     cfg.bmin[1] -= 0.5f * cfg.ch;

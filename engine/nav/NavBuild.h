@@ -33,6 +33,7 @@ struct NavBuildResult {
     std::vector<unsigned char> data;
     int polygons = 0;
     int tiles = 0;
+    int droppedTriangles = 0;  // had non-finite corners
     std::string error;  // empty on success
 };
 

@@ -76,7 +76,9 @@ bool NavSystem::bake(const NavGeometry& geometry, const NavBuildParams& params) 
     const std::string where = "NavSystem: scene '" + engine_.scenes().current().name() + "'";
     if (geometry.indices.empty()) {
         clearMesh();
-        engine_.log().info(where + " has no static walkable geometry; no navigation mesh");
+        // Only worth a line where something wanted to walk (the menu has no floor and no agents).
+        if (!registry_->agents.empty())
+            engine_.log().warn(where + " has no static walkable geometry; no navigation mesh");
         return finish(BakeSource::None, false);
     }
     const uint64_t h = navBuildHash(geometry, params);
@@ -105,6 +107,9 @@ bool NavSystem::bake(const NavGeometry& geometry, const NavBuildParams& params) 
     }
 
     NavBuildResult built = buildNavData(geometry, params);
+    if (built.droppedTriangles > 0)
+        engine_.log().warn(where + ": " + std::to_string(built.droppedTriangles) +
+                           " collider triangles with non-finite corners left out of the navigation mesh");
     if (!built.error.empty() || !install(built.data)) {
         clearMesh();
         engine_.log().warn(where + ": navigation bake failed: " +

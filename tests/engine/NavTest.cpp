@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -385,6 +386,34 @@ TEST_F(NavFixture, BakeWithoutWalkableFloorLogsAndAgentsStayPut) {
         else EXPECT_EQ(count(out, "bake failed"), 0) << out;
         EXPECT_EQ(a.transform().position(), Vector3(0));
         EXPECT_GT(engine->log().problems(), problemsBefore) << "the agent says it has no mesh";
+    }
+}
+
+TEST_F(NavFixture, BrokenColliderGeometryNeverCrashesTheBake) {
+    struct Case {
+        const char* name;
+        Vector3 badPosition;
+        bool meshExpected;
+        const char* line;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"not a number", {nan, 0, 1}, true, "non-finite corners left out"},
+        {"infinite", {std::numeric_limits<float>::infinity(), 0, 0}, true, "non-finite corners left out"},
+        {"far out of place", {1e9f, 0, 0}, false, "far out of place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStdout();
+        load([&c](Scene& s) {
+            twoRooms(s);
+            box(s, "Broken", c.badPosition, {1, 1, 1});
+        });
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(count(out, c.line), 1) << out;
+        EXPECT_EQ(nav().hasMesh(), c.meshExpected);
+        std::vector<Vector3> corners;
+        EXPECT_EQ(nav().findPath({2, 0, 3}, {10, 0, 3}, corners), c.meshExpected);
     }
 }
 
