@@ -235,6 +235,48 @@ TEST_F(NavFixture, ClosedDoorHoldsAgentAtTheDoorwayUntilReleased) {
     }
 }
 
+TEST_F(NavFixture, AgentCarriesOnAfterRebakeTeleportOrStop) {
+    enum class Upset { Rebake, Teleport, Stop };
+    struct Case {
+        const char* name;
+        Upset upset;
+    };
+    for (Case c : {Case{"rebake", Upset::Rebake}, Case{"teleport", Upset::Teleport}, Case{"stop", Upset::Stop}}) {
+        SCOPED_TRACE(c.name);
+        load(twoRooms);
+        auto& a = agent({1, 0, 3});
+        const Vector3 goal(10, 0, 1);
+        a.setDestination(goal);
+        seconds(0.5f);
+        switch (c.upset) {
+            case Upset::Rebake:
+                box(scene(), "Crate", {3, 0.5f, 1}, {1, 1, 1});
+                ASSERT_TRUE(nav().bake());
+                EXPECT_EQ(nav().lastBakeSource(), NavSystem::BakeSource::Built);
+                break;
+            case Upset::Teleport: a.transform().setPosition({8, 0, 5}); break;
+            case Upset::Stop:
+                a.isStopped = true;
+                seconds(1);
+                EXPECT_LT(glm::length(a.velocity()), 1e-4f);
+                EXPECT_TRUE(a.hasPath());
+                {
+                    const Vector3 held = a.transform().position();
+                    seconds(1);
+                    EXPECT_LT(glm::length(a.transform().position() - held), 1e-4f);
+                }
+                a.isStopped = false;
+                break;
+        }
+        if (c.upset == Upset::Teleport) {
+            engine->frame(1.0f / 60);
+            EXPECT_LT(flat(a.transform().position(), {8, 0, 5}), 0.1f) << "continues from where it was put";
+        }
+        seconds(6);
+        EXPECT_LT(flat(a.transform().position(), goal), 0.05f);
+    }
+}
+
 TEST_F(NavFixture, ObstacleAwayFromThePathDoesNotSlowTheAgent) {
     load(twoRooms);
     auto& crate = scene().createObject("Crate");
