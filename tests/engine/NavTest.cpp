@@ -92,6 +92,13 @@ void twoStoreys(Scene& s) {
     }
 }
 
+// The same storeys joined by a 30 degree ramp instead of steps.
+void twoStoreysByRamp(Scene& s) {
+    box(s, "Ground", {5, -0.1f, 5}, {10, 0.2f, 10});
+    box(s, "Gallery", {5, 2.9f, 8.5f}, {10, 0.2f, 3});
+    box(s, "Ramp", {5, 1.42f, 4.55f}, {2, 0.2f, 6}).transform().setEulerAngles({-30, 0, 0});
+}
+
 // Two rooms of 6 x 6 side by side, split at x 6 by a wall with a 1.2 m doorway at z 2.4..3.6.
 void twoRooms(Scene& s) {
     box(s, "Floor", {6, -0.1f, 3}, {12, 0.2f, 6});
@@ -142,16 +149,44 @@ protected:
 };
 
 TEST_F(NavFixture, StoreysJoinedByStairsBakeIntoOneConnectedMesh) {
-    load(twoStoreys);
-    ASSERT_TRUE(nav().hasMesh());
-    std::vector<Vector3> corners;
-    EXPECT_TRUE(nav().findPath({1, 0, 1}, {5, 3, 9.5f}, corners));
-    ASSERT_GE(corners.size(), 2u);
-    EXPECT_NEAR(corners.back().y, 3.0f, 0.05f);
-    EXPECT_NEAR(corners.front().y, 0.0f, 0.05f);
-    // Going down again ends under the gallery, not on it.
-    EXPECT_TRUE(nav().findPath({5, 3, 9.5f}, {5, 0, 9.5f}, corners));
-    EXPECT_NEAR(corners.back().y, 0.0f, 0.05f);
+    for (auto [name, build] : {std::pair<const char*, Builder>{"steps", twoStoreys}, {"ramp", twoStoreysByRamp}}) {
+        SCOPED_TRACE(name);
+        load(build);
+        ASSERT_TRUE(nav().hasMesh());
+        std::vector<Vector3> corners;
+        EXPECT_TRUE(nav().findPath({1, 0, 1}, {5, 3, 9.5f}, corners));
+        ASSERT_GE(corners.size(), 2u);
+        EXPECT_NEAR(corners.back().y, 3.0f, 0.05f);
+        EXPECT_NEAR(corners.front().y, 0.0f, 0.05f);
+        // Going down again ends under the gallery, not on it.
+        EXPECT_TRUE(nav().findPath({5, 3, 9.5f}, {5, 0, 9.5f}, corners));
+        EXPECT_NEAR(corners.back().y, 0.0f, 0.05f);
+    }
+}
+
+TEST_F(NavFixture, OnlyEnabledSolidStaticCollidersOnActiveObjectsShapeTheMesh) {
+    // A wall right across a 10 x 4 floor: if it is baked, there is no way from one end to the other.
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject&)> tweak;
+        bool blocks;
+    };
+    const Case cases[] = {
+        {"static wall", [](SceneObject&) {}, true},
+        {"trigger", [](SceneObject& o) { o.getComponent<TestBox>()->isTrigger = true; }, false},
+        {"disabled", [](SceneObject& o) { o.getComponent<TestBox>()->setEnabled(false); }, false},
+        {"inactive object", [](SceneObject& o) { o.setActive(false); }, false},
+        {"not navigation static", [](SceneObject& o) { o.getComponent<TestBox>()->navigationStatic = false; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load([&c](Scene& s) {
+            box(s, "Floor", {5, -0.1f, 2}, {10, 0.2f, 4});
+            c.tweak(box(s, "Wall", {5, 1.5f, 2}, {0.2f, 3, 4}));
+        });
+        std::vector<Vector3> corners;
+        EXPECT_EQ(nav().findPath({1, 0, 2}, {9, 0, 2}, corners), !c.blocks);
+    }
 }
 
 TEST_F(NavFixture, AgentClimbsStairsToWaypointOnUpperStoreyAndStopsWithinStoppingDistance) {
