@@ -59,11 +59,12 @@ double median(std::vector<double> v) {
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void fillScene(Engine& engine, const std::vector<Box>& boxes) {
+void fillScene(Engine& engine, const std::vector<Box>& boxes, int threads = 4) {
     Scene& s = engine.scenes().current();
     auto* settings = s.createObject("NavSettings").addComponent<NavMeshSettings>();
     settings->agentRadius = 0.4f;
     settings->agentHeight = 1.8f;
+    settings->threads = threads;
     for (size_t i = 0; i < boxes.size(); ++i) {
         auto& o = s.createObject("Box" + std::to_string(i));
         o.transform().setPosition(boxes[i].center);
@@ -130,7 +131,7 @@ int main(int argc, char** argv) {
     const std::string cacheHome = mkdtemp(tmpl);
     setenv("XDG_CACHE_HOME", cacheHome.c_str(), 1);
 
-    std::vector<double> bakeMs, buildMs, diskMs;
+    std::vector<double> bakeMs, buildMs, diskMs, oneThreadMs;
     int polygons = 0;
     for (int r = 0; r < rounds; ++r) {
         std::filesystem::remove_all(cacheHome + "/hexhouse");
@@ -147,6 +148,15 @@ int main(int argc, char** argv) {
         bakeMs.push_back(ms(t1 - t0));
         buildMs.push_back(nav->lastBakeMs());
         polygons = nav->polygonCount();
+
+        std::filesystem::remove_all(cacheHome + "/hexhouse");
+        {
+            auto single = makeEngine();
+            fillScene(*single, boxes, 1);
+            const auto s0 = Clock::now();
+            single->system<NavSystem>()->bake();
+            oneThreadMs.push_back(ms(Clock::now() - s0));
+        }
 
         auto again = makeEngine();  // a second run: the disk cache answers
         fillScene(*again, boxes);
@@ -198,6 +208,7 @@ int main(int argc, char** argv) {
     std::printf("%-34s %12s %14s\n", "what", "figure", "budget");
     std::printf("%-34s %9.2f ms %14s\n", "bake from the scene (gather+build)", median(bakeMs), "<= 41 ms");
     std::printf("%-34s %9.2f ms %14s\n", "  of which voxelise+build+cache", median(buildMs), "");
+    std::printf("%-34s %9.2f ms %14s\n", "same bake on one thread", median(oneThreadMs), "");
     std::printf("%-34s %9.2f ms %14s\n", "bake answered by the disk cache", median(diskMs), "");
     std::printf("%-34s %9.0f /s %14s\n", "paths, NavSystem::findPath", kQueries / (ours / 1000), ">= 25000 /s");
     std::printf("%-34s %9.0f /s %14s\n", "paths, bare Detour", kQueries / (bare / 1000), "");

@@ -8,7 +8,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace hex {
 
@@ -310,20 +312,44 @@ NavBuildResult buildNavData(const NavGeometry& input, const NavBuildParams& p) {
     mp.maxTiles = 1 << tileBits;
     mp.maxPolys = 1 << (22 - tileBits);
 
-    std::vector<std::vector<unsigned char>> tiles;
-    for (int tz = 0; tz < tilesZ; ++tz)
-        for (int tx = 0; tx < tilesX; ++tx) {
-            std::vector<unsigned char> tile;
-            int polys = 0;
-            if (!buildTile(cfg, tx, tz, g, bounds, walkable, p, tile, polys, out.error)) return out;
-            if (tile.empty()) continue;
-            if (polys > mp.maxPolys) {
-                out.error = "a tile has more polygons than its references can name";
-                return out;
-            }
-            out.polygons += polys;
-            tiles.push_back(std::move(tile));
+    // Tiles do not share anything while they are built, so a few threads take them in turn; the
+    // output keeps grid order, so a bake is the same bytes however the work was split.
+    struct Slot {
+        std::vector<unsigned char> data;
+        int polys = 0;
+        std::string error;
+    };
+    std::vector<Slot> slots(tileCount);
+    std::atomic<unsigned int> nextTile{0};
+    auto work = [&] {
+        for (unsigned int i; (i = nextTile.fetch_add(1)) < tileCount;) {
+            Slot& s = slots[i];
+            const int tx = static_cast<int>(i % tilesX), tz = static_cast<int>(i / tilesX);
+            if (!buildTile(cfg, tx, tz, g, bounds, walkable, p, s.data, s.polys, s.error) && s.error.empty())
+                s.error = "tile build failed";
         }
+    };
+    const unsigned int threads =
+        std::min({p.threads > 0 ? static_cast<unsigned int>(p.threads) : 1u, tileCount, 8u});
+    std::vector<std::thread> pool;
+    for (unsigned int t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+
+    std::vector<std::vector<unsigned char>> tiles;
+    for (Slot& s : slots) {
+        if (!s.error.empty()) {
+            out.error = s.error;
+            return out;
+        }
+        if (s.data.empty()) continue;
+        if (s.polys > mp.maxPolys) {
+            out.error = "a tile has more polygons than its references can name";
+            return out;
+        }
+        out.polygons += s.polys;
+        tiles.push_back(std::move(s.data));
+    }
     if (tiles.empty()) {
         out.error = "no walkable floor found";
         return out;

@@ -18,6 +18,7 @@ struct NavBuildParams {
     float cellSize = 0;        // horizontal voxel size; 0 = half the agent radius
     float cellHeight = 0.1f;   // vertical voxel size
     int tileCells = 32;        // tile edge in cells
+    int threads = 4;           // tiles built at once (the machine may be shared; keep it small)
     float minRegionArea = 2.0f;  // m²; smaller islands (crate tops) are dropped
 };
 

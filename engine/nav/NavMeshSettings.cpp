@@ -14,6 +14,7 @@ NavBuildParams NavMeshSettings::params() const {
     p.cellHeight = cellHeight;
     p.minRegionArea = minRegionArea;
     p.tileCells = tileCells;
+    p.threads = threads;
     return p;
 }
 
@@ -25,7 +26,8 @@ void NavMeshSettings::reflect(TypeBuilder<NavMeshSettings>& t) {
         .field("cellSize", &NavMeshSettings::cellSize)
         .field("cellHeight", &NavMeshSettings::cellHeight)
         .field("minRegionArea", &NavMeshSettings::minRegionArea)
-        .field("tileCells", &NavMeshSettings::tileCells);
+        .field("tileCells", &NavMeshSettings::tileCells)
+        .field("threads", &NavMeshSettings::threads);
 }
 
 HEX_REGISTER(NavMeshSettings, Component)

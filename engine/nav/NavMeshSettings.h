@@ -18,6 +18,7 @@ public:
     float cellHeight = 0.1f;
     float minRegionArea = 2.0f;
     int tileCells = 32;
+    int threads = 4;  // tiles baked at once; the mesh is the same for any count
 
     NavBuildParams params() const;
     static void reflect(TypeBuilder<NavMeshSettings>& t);

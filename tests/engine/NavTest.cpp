@@ -494,6 +494,22 @@ TEST_F(NavFixture, BrokenColliderGeometryNeverCrashesTheBake) {
     }
 }
 
+TEST_F(NavFixture, BakeIsTheSameBytesOnAnyNumberOfThreads) {
+    load(twoStoreys);
+    NavGeometry g;
+    NavBuildParams p;
+    nav().gatherGeometry(g, p);
+    p.tileCells = 16;  // many small tiles, so that threads really interleave
+    p.threads = 1;
+    const NavBuildResult one = buildNavData(g, p);
+    ASSERT_TRUE(one.error.empty()) << one.error;
+    EXPECT_GT(one.tiles, 4);
+    for (int threads : {2, 4, 8}) {
+        p.threads = threads;
+        EXPECT_EQ(buildNavData(g, p).data, one.data) << threads << " threads";
+    }
+}
+
 TEST_F(NavFixture, SceneSettingsChangeWhatIsWalkable) {
     // With a 0.7 m radius the 1.2 m doorway is closed; with the default it is open.
     for (float radius : {0.3f, 0.7f}) {
