@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class dtNavMesh;
+
+namespace hex {
+
+/// What the bake needs to know about the walkers and the grid. Distances in metres, slope in degrees.
+struct NavBuildParams {
+    float agentRadius = 0.3f;
+    float agentHeight = 1.6f;
+    float agentClimb = 0.4f;
+    float agentMaxSlope = 45.0f;
+    float cellSize = 0;        // horizontal voxel size; 0 = half the agent radius
+    float cellHeight = 0.1f;   // vertical voxel size
+    int tileCells = 32;        // tile edge in cells
+    int threads = 4;           // tiles built at once (the machine may be shared; keep it small)
+    float minRegionArea = 2.0f;  // m²; smaller islands (crate tops) are dropped
+};
+
+/// World-space triangle soup gathered from the static colliders.
+struct NavGeometry {
+    std::vector<Vector3> vertices;
+    std::vector<int> indices;
+};
+
+/// One bake: the mesh parameters and every non-empty Detour tile, packed in one byte block (what the
+/// cache stores).
+struct NavBuildResult {
+    std::vector<unsigned char> data;
+    int polygons = 0;
+    int tiles = 0;
+    int droppedTriangles = 0;  // had non-finite corners
+    std::string error;  // empty on success
+};
+
+/// Voxelises the geometry and builds a tiled Detour mesh (small tiles keep the polygon step cheap in
+/// big open rooms). No engine state is touched, so the bench can time it against the same input.
+NavBuildResult buildNavData(const NavGeometry& geometry, const NavBuildParams& params);
+
+/// A Detour mesh from a packed bake; nullptr when the block does not check out. Free with dtFreeNavMesh.
+dtNavMesh* createNavMesh(const std::vector<unsigned char>& data, int* polygons = nullptr);
+
+/// Key of the bake cache: geometry and params.
+uint64_t navBuildHash(const NavGeometry& geometry, const NavBuildParams& params);
+
+}  // namespace hex

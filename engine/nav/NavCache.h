@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hex {
+
+/// Baked tiles on disk, one file per geometry hash, so a second start skips the bake.
+class NavCache {
+public:
+    /// `dir` empty = $XDG_CACHE_HOME/hexhouse, else ~/.cache/hexhouse, else no disk cache.
+    explicit NavCache(std::string dir = {});
+
+    const std::string& dir() const { return dir_; }
+    std::string pathFor(uint64_t hash) const;
+
+    enum class ReadResult { Hit, Missing, Damaged };
+    /// Damaged covers short files, a wrong header, a hash mismatch and a bad checksum.
+    ReadResult read(uint64_t hash, std::vector<unsigned char>& data) const;
+    /// Temporary file, fsync, rename; false with `error` set when the folder cannot be written.
+    bool write(uint64_t hash, const std::vector<unsigned char>& data, std::string& error) const;
+
+private:
+    std::string dir_;
+};
+
+}  // namespace hex
