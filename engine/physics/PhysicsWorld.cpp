@@ -427,13 +427,14 @@ bool PhysicsWorld::syncBody(PhysicsBody& b) {
     }
     const bool shapeChanged = scale != b.scale || c.shapeKey() != b.key;
     const Vector3 pos = origin + rot * (c.center * scale);
-    if (!shapeChanged && pos == b.pos && rot == b.rot) return false;
+    const bool moved = pos != b.pos || rot != b.rot;
+    if (!shapeChanged && !moved) return false;
     if (!finite(pos) || !finite(rot) || !finite(scale)) {
         warnOnce(&c, "physics: " + c.typeName() + " on '" + b.object->path() +
                          "' moved to a non-finite position; it stays where it was");
         return false;
     }
-    if (!b.moving) {
+    if (moved && !b.moving) {
         // First move of a static collider: from now on it is kinematic.
         b.moving = true;
         unbuild(b);
