@@ -112,45 +112,51 @@ CollisionFlags CharacterMover::move(const Vector3& delta) {
     const float up = std::max(0.0f, delta.y);
     const float down = std::max(0.0f, -delta.y);
     const bool walking = glm::length(horizontal) > 1e-6f;
+    const Vector3 base = pos;
 
-    // 1. Up: the asked-for rise, plus the step height when walking.
-    const float lift = up + (walking ? std::max(0.0f, stepOffset) : 0.0f);
-    float lifted = 0;
-    if (lift > 0) {
-        Vector3 n;
-        if (sweepTo(Vector3(0, lift, 0), lifted, n) && lifted < up) flags |= kCollisionAbove;
-    }
-    const float stepLifted = std::max(0.0f, lifted - up);
-
-    // 2. Across, sliding along what is hit.
-    Vector3 remaining = horizontal;
-    for (int i = 0; i < kSlideIterations && glm::length(remaining) > 1e-6f; ++i) {
-        float moved;
-        Vector3 n;
-        const Vector3 dir = glm::normalize(remaining);
-        if (!sweepTo(remaining, moved, n)) break;
-        Vector3 rest = remaining - dir * moved;
-        if (n.y >= minWalkY) {
-            // A walkable slope or a step's edge: carry on along its surface, upward.
-            rest -= n * glm::dot(rest, n);
-        } else {
-            flags |= kCollisionSides;
-            Vector3 wall(n.x, 0, n.z);
-            wall = normalizedOrZero(wall);
-            rest -= wall * glm::dot(rest, wall);
-            rest.y = 0;
+    // One try at the move; a step lift that lands on something too steep (the rim of a block taller
+    // than the step) is a failed step, and the move is made again without it.
+    auto attempt = [&](bool useStep) {
+        pos = base;
+        flags = kCollisionNone;
+        grounded = false;
+        // 1. Up: the asked-for rise, plus the step height when walking.
+        const float lift = up + (useStep ? std::max(0.0f, stepOffset) : 0.0f);
+        float lifted = 0;
+        if (lift > 0) {
+            Vector3 n;
+            if (sweepTo(Vector3(0, lift, 0), lifted, n) && lifted < up) flags |= kCollisionAbove;
         }
-        if (glm::dot(rest, horizontal) <= 0) break;  // would turn back: stuck in a corner
-        remaining = rest;
-    }
+        const float stepLifted = std::max(0.0f, lifted - up);
 
-    // 3. Down: undo the step lift, then the asked-for fall; look a little further to know the ground.
-    const float drop = stepLifted + down;
-    {
+        // 2. Across, sliding along what is hit.
+        Vector3 remaining = horizontal;
+        for (int i = 0; i < kSlideIterations && glm::length(remaining) > 1e-6f; ++i) {
+            float moved;
+            Vector3 n;
+            const Vector3 dir = glm::normalize(remaining);
+            if (!sweepTo(remaining, moved, n)) break;
+            Vector3 rest = remaining - dir * moved;
+            if (n.y >= minWalkY) {
+                // A walkable slope or a low edge: carry on along its surface, upward.
+                rest -= n * glm::dot(rest, n);
+            } else {
+                flags |= kCollisionSides;
+                const Vector3 wall = normalizedOrZero(Vector3(n.x, 0, n.z));
+                rest -= wall * glm::dot(rest, wall);
+                rest.y = 0;
+            }
+            if (glm::dot(rest, horizontal) <= 0) break;  // would turn back: stuck in a corner
+            remaining = rest;
+        }
+
+        // 3. Down: undo the step lift, then the asked-for fall; look a little further to know the ground.
+        const float drop = stepLifted + down;
         const float probe = drop + 2 * skin;
         float fraction;
         Vector3 n;
         if (probe > 1e-6f && world->sweep(capsule, pos, pos - Vector3(0, probe, 0), &object(), fraction, n)) {
+            if (stepLifted > 0 && n.y < minWalkY) return false;
             const float hitDist = fraction * probe;
             pos.y -= std::max(0.0f, std::min(drop, hitDist - skin - kContactOffset));
             if (n.y > 0.0f && (delta.y <= 0 || stepLifted > 0)) {
@@ -160,7 +166,9 @@ CollisionFlags CharacterMover::move(const Vector3& delta) {
         } else {
             pos.y -= drop;
         }
-    }
+        return true;
+    };
+    if (!attempt(walking && stepOffset > 0)) attempt(false);
 
     t.setPosition(pos - offset);
     flags_ = static_cast<CollisionFlags>(flags);
