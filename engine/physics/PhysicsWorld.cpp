@@ -64,6 +64,7 @@ struct PhysicsWorld::Pair {
     bool trigger = false;
     uint32_t step = 0;
     Vector3 point{0}, normal{0, 1, 0};  // normal points from b toward a
+    bool heard[2] = {false, false};     // side a / b was told of the entry (so it gets the exit)
 };
 
 struct PhysicsWorld::Contact {
@@ -72,6 +73,7 @@ struct PhysicsWorld::Contact {
     Ref<Collider> a, b;
     bool trigger;
     Vector3 point, normal, relativeVelocity;  // velocity of a minus b
+    bool heard[2] = {true, true};             // exits go only to sides that heard the entry
 };
 
 namespace {
@@ -256,7 +258,8 @@ void PhysicsWorld::removeCollider(Collider& c, bool report) {
         Pair& p = *it->second;
         if (p.a.ptrUnchecked() == &c || p.b.ptrUnchecked() == &c) {
             if (report)
-                exits.push_back({Contact::Exit, it->first, p.a, p.b, p.trigger, p.point, p.normal, Vector3(0)});
+                exits.push_back({Contact::Exit, it->first, p.a, p.b, p.trigger, p.point, p.normal, Vector3(0),
+                                 {p.heard[0], p.heard[1]}});
             it = pairs_.erase(it);
         } else {
             ++it;
@@ -530,7 +533,8 @@ void PhysicsWorld::gatherContacts() {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& p = *it->second;
         if (p.step != stepNumber_) {
-            events.push_back({Contact::Exit, it->first, p.a, p.b, p.trigger, p.point, p.normal, Vector3(0)});
+            events.push_back({Contact::Exit, it->first, p.a, p.b, p.trigger, p.point, p.normal, Vector3(0),
+                              {p.heard[0], p.heard[1]}});
             it = pairs_.erase(it);
         } else {
             ++it;
@@ -548,6 +552,8 @@ void PhysicsWorld::deliver(std::vector<Contact>& events) {
             if (!self || !other) break;
             // An earlier callback may have ended this pair (exit already sent).
             if (e.phase != Contact::Exit && !pairs_.count(e.key)) break;
+            if (e.phase == Contact::Exit && !e.heard[side]) continue;
+            if (e.phase == Contact::Enter) pairs_[e.key]->heard[side] = true;
             targets.clear();
             for (auto& comp : self->object().components())
                 if (auto* bh = dynamic_cast<Behaviour*>(comp.get())) targets.push_back({bh, bh->lifetime()});
