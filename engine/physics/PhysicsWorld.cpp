@@ -129,15 +129,77 @@ Vector3 velocityOf(const btCollisionObject* co) {
     return Vector3(0);
 }
 
+// Boxes and spheres are hit analytically while the broadphase walks its tree; that is several times
+// quicker than Bullet's general convex ray test. Other shapes go the general way.
+enum class Analytic { NotHandled, Hit, Miss };
+
+Analytic analyticRay(const btCollisionObject* co, const btVector3& from, const btVector3& to, btScalar maxT,
+                     btScalar& tOut, btVector3& normal) {
+    const btCollisionShape* s = co->getCollisionShape();
+    const int type = s->getShapeType();
+    if (type != BOX_SHAPE_PROXYTYPE && type != SPHERE_SHAPE_PROXYTYPE) return Analytic::NotHandled;
+    const btTransform& w = co->getWorldTransform();
+    const btVector3 p = w.invXform(from);
+    const btVector3 d = w.getBasis().transpose() * (to - from);
+    if (type == BOX_SHAPE_PROXYTYPE) {
+        const btVector3 h = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+        btScalar tmin = 0, tmax = maxT, sign = 0;
+        int axis = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (std::abs(d[k]) < btScalar(1e-12)) {
+                if (p[k] < -h[k] || p[k] > h[k]) return Analytic::Miss;
+                continue;
+            }
+            const btScalar inv = btScalar(1) / d[k];
+            btScalar t1 = (-h[k] - p[k]) * inv, t2 = (h[k] - p[k]) * inv, face = -1;
+            if (t1 > t2) std::swap(t1, t2), face = 1;
+            if (t1 > tmin) tmin = t1, axis = k, sign = face;
+            if (t2 < tmax) tmax = t2;
+            if (tmin > tmax) return Analytic::Miss;
+        }
+        if (axis < 0) return Analytic::Miss;  // starts inside: not reported
+        btVector3 n(0, 0, 0);
+        n[axis] = sign;
+        tOut = tmin;
+        normal = w.getBasis() * n;
+        return Analytic::Hit;
+    }
+    const btScalar r = static_cast<const btSphereShape*>(s)->getRadius();
+    const btScalar c = p.length2() - r * r;
+    if (c <= 0) return Analytic::Miss;  // starts inside
+    const btScalar b = p.dot(d), a = d.length2();
+    if (b >= 0 || a <= 0) return Analytic::Miss;
+    const btScalar disc = b * b - a * c;
+    if (disc < 0) return Analytic::Miss;
+    const btScalar t = (-b - std::sqrt(disc)) / a;
+    if (t >= maxT) return Analytic::Miss;
+    tOut = t;
+    normal = w.getBasis() * ((p + d * t) / r);
+    return Analytic::Hit;
+}
+
 // Closest hit along a ray, by layer, skipping a collider the ray starts in.
 struct RayClosest : btCollisionWorld::RayResultCallback {
-    btVector3 from;
+    btVector3 from, to;
     uint32_t mask;
-    btVector3 normal;
-    RayClosest(const btVector3& f, uint32_t m) : from(f), mask(m) {}
+    mutable btVector3 normal;
+    RayClosest(const btVector3& f, const btVector3& t, uint32_t m) : from(f), to(t), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return (mask >> co->getUserIndex()) & 1u;
+        if (!((mask >> co->getUserIndex()) & 1u)) return false;
+        btScalar t;
+        btVector3 n;
+        auto* self = const_cast<RayClosest*>(this);
+        switch (analyticRay(co, from, to, m_closestHitFraction, t, n)) {
+            case Analytic::NotHandled: return true;
+            case Analytic::Hit:
+                self->m_closestHitFraction = t;
+                self->m_collisionObject = co;
+                normal = n;
+                return false;
+            case Analytic::Miss: return false;
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
@@ -151,18 +213,26 @@ struct RayClosest : btCollisionWorld::RayResultCallback {
 };
 
 struct RayAll : btCollisionWorld::RayResultCallback {
-    btVector3 from;
+    btVector3 from, to;
     uint32_t mask;
     struct Hit {
         const btCollisionObject* co;
         float fraction;
         btVector3 normal;
     };
-    std::vector<Hit> hits;
-    RayAll(const btVector3& f, uint32_t m) : from(f), mask(m) {}
+    mutable std::vector<Hit> hits;
+    RayAll(const btVector3& f, const btVector3& t, uint32_t m) : from(f), to(t), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return (mask >> co->getUserIndex()) & 1u;
+        if (!((mask >> co->getUserIndex()) & 1u)) return false;
+        btScalar t;
+        btVector3 n;
+        switch (analyticRay(co, from, to, 1, t, n)) {
+            case Analytic::NotHandled: return true;
+            case Analytic::Hit: hits.push_back({co, static_cast<float>(t), n}); return false;
+            case Analytic::Miss: return false;
+        }
+        return false;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (startsInside(r.m_collisionObject, from)) return m_closestHitFraction;
@@ -595,10 +665,11 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     if (maxDistance <= 0) return false;
     const float dist = std::min(maxDistance, kMaxRay);
     const btVector3 from = toBt(origin), to = toBt(origin + direction * (dist / len));
-    RayClosest cb(from, layerMask);
+    RayClosest cb(from, to, layerMask);
     bt_->world.rayTest(from, to, cb);
     if (!cb.m_collisionObject) return false;
     PhysicsBody* b = bodyOf(cb.m_collisionObject);
+    if (!b) return false;
     out.collider = b->collider;
     out.object = b->object;
     out.distance = static_cast<float>(cb.m_closestHitFraction) * dist;
@@ -621,7 +692,7 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Ve
     if (!finite(origin) || !std::isfinite(len) || len < 1e-12f || !(maxDistance > 0)) return out;
     const float dist = std::min(maxDistance, kMaxRay);
     const btVector3 from = toBt(origin), to = toBt(origin + direction * (dist / len));
-    RayAll cb(from, layerMask);
+    RayAll cb(from, to, layerMask);
     bt_->world.rayTest(from, to, cb);
     std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.fraction < y.fraction; });
     for (auto& h : cb.hits) {
