@@ -145,6 +145,7 @@ TEST_F(PhysicsReports, ExitComesOnceWhenTheVisitorGoesAwayInside) {
         int vExits = 0;
         vl->onReport = [&](const std::string& what, Collider&) { vExits += what == "exit"; };
         const Ref<ReportLog> zoneRef(zl);
+        const Ref<SceneObject> zoneObject(&z);
         c.leave(*this, v, z);
         frames(3);
         if (c.zoneHearsIt) {
@@ -154,7 +155,7 @@ TEST_F(PhysicsReports, ExitComesOnceWhenTheVisitorGoesAwayInside) {
         if (ReportLog* still = zoneRef.get()) {
             EXPECT_EQ(still->count("enter:Visitor"), 1) << c.what;
         }
-        if (z.lifetime()->alive) z.setActive(false);
+        if (SceneObject* left = zoneObject.get()) left->setActive(false);
         x += 20;
     }
 }
@@ -172,7 +173,10 @@ TEST_F(PhysicsReports, ACallbackThatDestroysOrDisablesIsSafe) {
     m->center = {0, 1, 0};
     auto* vl = v.addComponent<ReportLog>();
     auto* second = z.addComponent<ReportLog>();
+    int secondEnters = 0, secondExits = 0;  // counted here: the zone and its listeners are gone at the end
     second->onReport = [&](const std::string& what, Collider&) {
+        secondEnters += what == "enter";
+        secondExits += what == "exit";
         if (what == "enter") m->setEnabled(false);
     };
     v.setActive(true);
@@ -182,8 +186,8 @@ TEST_F(PhysicsReports, ACallbackThatDestroysOrDisablesIsSafe) {
     }
     frames(3);
     EXPECT_EQ(scene().find("Zone"), nullptr);
-    EXPECT_EQ(second->count("enter:Visitor"), 1);
-    EXPECT_EQ(second->count("exit:Visitor"), 1);
+    EXPECT_EQ(secondEnters, 1);
+    EXPECT_EQ(secondExits, 1);
     EXPECT_LE(vl->count("enter:Zone"), 1);
     EXPECT_EQ(vl->count("exit:Zone"), vl->count("enter:Zone")) << "no exit without an entry";
 }
