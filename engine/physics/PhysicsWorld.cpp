@@ -494,11 +494,11 @@ bool PhysicsWorld::syncBody(PhysicsBody& b) {
         rot = t.rotation();
         scale = t.lossyScale();
     }
-    if (b.dynamic()) {
-        // Someone teleported the body: take the new pose, keep the velocity.
+    const bool shapeChanged = scale != b.scale || c.shapeKey() != b.key;
+    if (b.dynamic() && !shapeChanged) {
+        // Moved only by its own simulation unless someone teleported it (then take the new pose).
         if (origin == b.writtenPos && rot == b.writtenRot) return false;
     }
-    const bool shapeChanged = scale != b.scale || c.shapeKey() != b.key;
     const Vector3 pos = origin + rot * (c.center * scale);
     const bool moved = pos != b.pos || rot != b.rot;
     if (!shapeChanged && !moved) return false;

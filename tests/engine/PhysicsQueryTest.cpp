@@ -277,3 +277,26 @@ TEST_F(PhysicsQuery, BadInputIsLoggedAndSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsQuery, ShapeAndScaleChangesReachTheWorldAtTheNextStep) {
+    SceneObject& post = box("Post", {20, 0, 0}, {1, 1, 1});
+    RaycastHit hit;
+    ASSERT_TRUE(world().raycast({20, 0, -5}, {0, 0, 1}, 10, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
+    post.getComponent<BoxCollider>()->size = {1, 1, 3};
+    frames(1);
+    ASSERT_TRUE(world().raycast({20, 0, -5}, {0, 0, 1}, 10, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3) << "new size";
+    post.transform().setLocalScale({1, 1, 2});
+    frames(1);
+    ASSERT_TRUE(world().raycast({20, 0, -5}, {0, 0, 1}, 10, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 2.0f, 1e-3) << "scaled";
+    post.getComponent<BoxCollider>()->center = {0, 0, -0.5f};
+    frames(1);
+    ASSERT_TRUE(world().raycast({20, 0, -5}, {0, 0, 1}, 10, kAllLayers, hit));
+    EXPECT_NEAR(hit.distance, 1.0f, 1e-3) << "center is scaled too";
+}
+
+}  // namespace

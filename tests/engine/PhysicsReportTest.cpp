@@ -265,4 +265,34 @@ TEST_F(PhysicsReports, KinematicBodyOnTerrainKeepsReportingStay) {
     EXPECT_NEAR(g.transform().position().y, 1.0f, 1e-5) << "kinematic: physics does not move it";
 }
 
+TEST_F(PhysicsReports, BodyAndCollidersComeAndGoInAnyOrder) {
+    floor(0);
+    auto& o = scene().createObject("Crate");
+    o.setActive(false);
+    o.transform().setPosition({0, 2, 0});
+    o.addComponent<Rigidbody>();  // before any collider: nothing to move yet
+    o.setActive(true);
+    frames(10);
+    EXPECT_EQ(o.transform().position().y, 2.0f) << "a body without a collider stays put";
+    auto* box = o.addComponent<BoxCollider>();
+    frames(60);
+    EXPECT_NEAR(o.transform().position().y, 0.5f, 0.05f) << "falls once it has a shape";
+    o.getComponent<Rigidbody>()->setEnabled(false);
+    o.transform().setPosition({0, 3, 0});
+    frames(10);
+    EXPECT_EQ(o.transform().position().y, 3.0f) << "a plain collider again";
+    RaycastHit hit;
+    EXPECT_TRUE(world().raycast({0, 10, 0}, {0, -1, 0}, 20, kAllLayers, hit));
+    EXPECT_EQ(hit.object, &o);
+    o.getComponent<Rigidbody>()->setEnabled(true);
+    box->setEnabled(false);
+    auto* sphere = o.addComponent<SphereCollider>();
+    sphere->radius = 0.25f;
+    frames(60);
+    EXPECT_NEAR(o.transform().position().y, 0.25f, 0.05f) << "the sphere took over the body";
+    scene().destroy(o);
+    frames(2);
+    EXPECT_FALSE(world().raycast({0, 10, 0}, {0, -1, 0}, 9.5f, kAllLayers, hit));
+}
+
 }  // namespace
