@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -42,8 +43,10 @@ struct PhysicsBody {
     bool inWorld = false;
     bool moving = false;  // kinematic: moved by its transform at least once, or a mover
     bool dirty = false;   // rebuild at the next step
-    Vector3 pos{0}, scale{1};
+    Vector3 pos{0}, scale{1};  // shape centre in the world, and the object's scale
     Quaternion rot;
+    Vector3 origin{0};         // the object's own position when last synced
+    int layer = 0;
     Collider::ShapeKey key{};
     Vector3 writtenPos{0};  // pose a dynamic body last wrote to its transform
     Quaternion writtenRot;
@@ -77,6 +80,9 @@ struct PhysicsWorld::Contact {
 };
 
 namespace {
+
+// Bitwise, so a NaN field compares equal to itself and is not rebuilt (and logged) every step.
+bool sameKey(const Collider::ShapeKey& a, const Collider::ShapeKey& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 PhysicsBody* bodyOf(const btCollisionObject* co) { return static_cast<PhysicsBody*>(co->getUserPointer()); }
 
@@ -378,6 +384,8 @@ void PhysicsWorld::build(PhysicsBody& b) {
     Collider& c = *b.collider;
     shapePose(c, c.center, b.pos, b.rot, b.scale);
     b.key = c.shapeKey();
+    b.origin = b.object->transform().position();
+    b.layer = b.object->layer();
     if (!finite(b.pos) || !finite(b.rot) || !finite(b.scale)) {
         warnOnce(&c, "physics: " + c.typeName() + " on '" + b.object->path() +
                          "' has a non-finite position, rotation or scale; it stays out of the world until fixed");
@@ -480,8 +488,16 @@ bool PhysicsWorld::syncBody(PhysicsBody& b) {
         return true;
     }
     if (!b.co) return false;
-    b.co->setUserIndex(b.object->layer());
     const Transform& t = b.object->transform();
+    const int layer = b.object->layer();
+    // Most colliders never move: a root object with the same pose, layer and shape costs one compare.
+    if (!t.parent() && layer == b.layer && t.localPosition() == b.origin && t.localRotation() == b.rot &&
+        t.localScale() == b.scale && sameKey(c.shapeKey(), b.key) && !b.dynamic())
+        return false;
+    if (layer != b.layer) {
+        b.layer = layer;
+        b.co->setUserIndex(layer);
+    }
     Vector3 scale;
     Quaternion rot;
     Vector3 origin;
@@ -494,7 +510,7 @@ bool PhysicsWorld::syncBody(PhysicsBody& b) {
         rot = t.rotation();
         scale = t.lossyScale();
     }
-    const bool shapeChanged = scale != b.scale || c.shapeKey() != b.key;
+    const bool shapeChanged = scale != b.scale || !sameKey(c.shapeKey(), b.key);
     if (b.dynamic() && !shapeChanged) {
         // Moved only by its own simulation unless someone teleported it (then take the new pose).
         if (origin == b.writtenPos && rot == b.writtenRot) return false;
@@ -521,6 +537,7 @@ bool PhysicsWorld::syncBody(PhysicsBody& b) {
     }
     b.pos = pos;
     b.rot = rot;
+    b.origin = origin;
     b.co->setWorldTransform(btTransform(toBt(rot), toBt(pos)));
     if (b.dynamic()) {
         b.co->activate(true);
@@ -546,6 +563,7 @@ void PhysicsWorld::writeBack() {
         t.setPositionAndRotation(pos - rot * (b.collider->center * b.scale), rot);
         b.pos = pos;
         b.rot = rot;
+        b.origin = t.position();
         b.writtenPos = t.parent() ? t.position() : t.localPosition();
         b.writtenRot = t.parent() ? t.rotation() : t.localRotation();
     }
