@@ -47,6 +47,9 @@ struct PhysicsBody {
     Quaternion rot;
     Vector3 origin{0};         // the object's own position when last synced
     int layer = 0;
+    // The nearest object up the hierarchy (this one included) with a Rigidbody or a mover: colliders
+    // of one body never meet each other.
+    const SceneObject* owner = nullptr;
     Collider::ShapeKey key{};
     Vector3 writtenPos{0};  // pose a dynamic body last wrote to its transform
     Quaternion writtenRot;
@@ -54,7 +57,19 @@ struct PhysicsBody {
     bool dynamic() const { return rigid && !rigid->isKinematic; }
 };
 
+struct OwnerFilter : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* a = static_cast<const PhysicsBody*>(static_cast<btCollisionObject*>(p0->m_clientObject)->getUserPointer());
+        auto* b = static_cast<const PhysicsBody*>(static_cast<btCollisionObject*>(p1->m_clientObject)->getUserPointer());
+        return !(a && b && a->owner && a->owner == b->owner);
+    }
+};
+
 struct BulletParts {
+    OwnerFilter ownerFilter;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -259,7 +274,7 @@ struct SweepClosest : btCollisionWorld::ClosestConvexResultCallback {
         auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (co->getUserIndex2() & kTriggerBit) return false;
         auto* b = bodyOf(co);
-        return b && b->object != self;
+        return b && b->object != self && b->owner != self;
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         btVector3 n = normalInWorld ? r.m_hitNormalLocal
@@ -276,6 +291,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bt_(std::make_uniq
     bt_->world.setGravity(toBt(gravity_));
     // Static colliders never need their bounds refreshed; moved ones are refreshed by hand.
     bt_->world.setForceUpdateAllAabbs(false);
+    bt_->world.getPairCache()->setOverlapFilterCallback(&bt_->ownerFilter);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -386,6 +402,10 @@ void PhysicsWorld::build(PhysicsBody& b) {
     b.key = c.shapeKey();
     b.origin = b.object->transform().position();
     b.layer = b.object->layer();
+    b.owner = nullptr;
+    for (const Transform* up = &b.object->transform(); up && !b.owner; up = up->parent())
+        if (up->object().getComponent<Rigidbody>() || up->object().getComponent<CharacterMover>())
+            b.owner = &up->object();
     if (!finite(b.pos) || !finite(b.rot) || !finite(b.scale)) {
         warnOnce(&c, "physics: " + c.typeName() + " on '" + b.object->path() +
                          "' has a non-finite position, rotation or scale; it stays out of the world until fixed");

@@ -29,6 +29,10 @@ struct BulletParts;
 /// enter once, stay every step, exit once (also when either side is disabled, deactivated or
 /// destroyed; that exit is delivered right away).
 ///
+/// Colliders of one body (an object with a Rigidbody or a CharacterMover, and its children) never
+/// meet each other, and a mover's sweeps pass through them. Static colliders (never moved) meet only
+/// moving ones: a trigger volume reports movers, rigid bodies and colliders moved by their transform.
+///
 /// Queries see the colliders where the last fixed step (or their creation) put them; call
 /// syncTransforms() first when a query must see a move made in this frame.
 class PhysicsWorld : public EngineSystem {

@@ -295,4 +295,36 @@ TEST_F(PhysicsReports, BodyAndCollidersComeAndGoInAnyOrder) {
     EXPECT_FALSE(world().raycast({0, 10, 0}, {0, -1, 0}, 9.5f, kAllLayers, hit));
 }
 
+TEST_F(PhysicsReports, ABodyNeverMeetsItsOwnChildColliders) {
+    // A notice volume that travels with the player, and a solid lamp in the player's hand.
+    floor(0);
+    auto& m = mover({0, 0.1f, 0});
+    auto& sense = scene().createObject("Sense", &m.object());
+    sense.setActive(false);
+    sense.transform().setLocalPosition({0, 1, 1});
+    auto* volume = sense.addComponent<BoxCollider>();
+    volume->size = {1, 1, 2};
+    volume->isTrigger = true;
+    auto* senseLog = sense.addComponent<ReportLog>();
+    sense.setActive(true);
+    auto& lamp = scene().createObject("Lamp", &m.object());
+    lamp.setActive(false);
+    lamp.transform().setLocalPosition({0.3f, 1.2f, 0.6f});
+    lamp.addComponent<SphereCollider>()->radius = 0.2f;
+    lamp.setActive(true);
+    auto* playerLog = m.object().addComponent<ReportLog>();
+    auto& gate = box("Gate", {0, 1, 6}, {2, 2, 0.2f});
+    gate.setTag("Gate");
+    gate.transform().translate({0, 0.001f, 0});  // moved once: kinematic, so volumes notice it
+    for (int i = 0; i < 100; ++i) {
+        engine.frame(0.02f);
+        m.move({0, -0.01f, 0.04f});
+    }
+    EXPECT_GT(m.transform().position().z, 3.5f) << "the lamp does not hold the walker back";
+    EXPECT_EQ(senseLog->count("enter:Player"), 0);
+    EXPECT_EQ(senseLog->count("enter:Lamp"), 0);
+    EXPECT_EQ(playerLog->count("enter:Sense"), 0);
+    EXPECT_EQ(senseLog->count("enter:Gate"), 1) << "other bodies still count";
+}
+
 }  // namespace
