@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
+#include "engine/io/SceneLoader.h"
 #include "tests/engine/PhysicsFixture.h"
 
 using namespace hex;
@@ -297,6 +300,35 @@ TEST_F(PhysicsQuery, ShapeAndScaleChangesReachTheWorldAtTheNextStep) {
     frames(1);
     ASSERT_TRUE(world().raycast({20, 0, -5}, {0, 0, 1}, 10, kAllLayers, hit));
     EXPECT_NEAR(hit.distance, 1.0f, 1e-3) << "center is scaled too";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PhysicsQuery, CollidersFromASceneFileHaveTheirFileSizes) {
+    const std::string dir = ::testing::TempDir() + "/physics_scene";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/Room.json") << R"({"objects": [
+        // a thin wall with its shape off-centre, and a sensor on the quiet layer
+        {"name": "Wall", "position": [0, 0, 30], "scale": [1, 1, 2],
+         "components": [{"type": "BoxCollider", "size": [4, 4, 0.5], "center": [0, 0, 1]}]},
+        {"name": "Quiet", "layer": 2, "position": [0, 0, 25],
+         "components": [{"type": "SphereCollider", "radius": 1.5, "isTrigger": true}]}
+    ]})";
+    SceneLoader loader(engine, dir);
+    engine.scenes().setBuildList({"Menu", "Room"});
+    LoadReport report;
+    engine.scenes().setLoader([&](Scene& s) { return loader.loadScene(s, report); });
+    ASSERT_TRUE(engine.scenes().loadNow("Room"));
+    ASSERT_TRUE(report.ok()) << (report.problems.empty() ? "" : report.problems.front());
+    RaycastHit hit;
+    ASSERT_TRUE(world().raycast({0, 0, 20}, {0, 0, 1}, 100, kDefaultRaycastLayers, hit));
+    EXPECT_EQ(hit.object->name(), "Wall");
+    EXPECT_NEAR(hit.point.z, 31.5f, 1e-3) << "30 + 1 x 2 - 0.25 x 2";
+    ASSERT_TRUE(world().raycast({0, 0, 20}, {0, 0, 1}, 100, kAllLayers, hit));
+    EXPECT_EQ(hit.object->name(), "Quiet");
+    EXPECT_NEAR(hit.point.z, 23.5f, 1e-3);
 }
 
 }  // namespace
