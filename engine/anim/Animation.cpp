@@ -1,0 +1,633 @@
+#include "engine/anim/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
+
+namespace hex {
+
+namespace {
+
+// A loop step spanning more passes than this fires only the latest ones (a tiny clip at a huge step).
+constexpr double kMaxPassesPerStep = 1000;
+
+double positiveMod(double t, double l) {
+    double m = std::fmod(t, l);
+    return m < 0 ? m + l : m;
+}
+
+int fieldWidth(const std::string& kind) {
+    if (kind == "Color" || kind == "Vector4") return 4;
+    if (kind == "Vector3") return 3;
+    if (kind == "Vector2") return 2;
+    return 0;
+}
+
+Vector4 readNumbers(const Json& j) {
+    Vector4 v(0);
+    if (j.is_array())
+        for (size_t i = 0; i < j.size() && i < 4; ++i)
+            if (j[i].is_number()) v[static_cast<int>(i)] = j[i].get<float>();
+    return v;
+}
+
+Json writeNumbers(const Vector4& v, int width) {
+    Json a = Json::array();
+    for (int i = 0; i < width; ++i) a.push_back(v[i]);
+    return a;
+}
+
+bool sameTarget(const TrackBinding& a, const TrackBinding& b) {
+    return a.kind == b.kind && a.object.get() == b.object.get() && a.component.get() == b.component.get() &&
+           a.field == b.field && a.channel == b.channel;
+}
+
+std::string trackLabel(const AnimationTrack& t, size_t index) {
+    std::string s = "track " + std::to_string(index) + " (";
+    if (!t.path.empty()) s += t.path + " ";
+    s += t.property.empty() ? "?" : t.property;
+    return s + ")";
+}
+
+std::string seconds(float t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f s", t);
+    return buf;
+}
+
+}  // namespace
+
+// ---- states -----------------------------------------------------------------------------------------
+
+void Animation::syncStates() const {
+    bool same = states_.size() == clips.size();
+    for (size_t i = 0; same && i < clips.size(); ++i)
+        same = states_[i]->clip_ == &clips[i] && states_[i]->serial_ == clips[i].serial;
+    if (same) return;
+    // Keep how far a clip of the same name had got, so that adding a clip does not restart the others.
+    std::vector<std::unique_ptr<AnimationState>> next;
+    next.reserve(clips.size());
+    for (const auto& c : clips) {
+        auto s = std::unique_ptr<AnimationState>(new AnimationState(c));
+        for (auto& old : states_) {
+            if (!old || old->serial_ == 0 || old->name_ != c.name) continue;
+            // The old clip may be gone; only the state's own numbers are read.
+            s->speed = old->speed;
+            s->weight = old->weight;
+            s->time_ = old->time_;
+            s->enabled_ = old->enabled_;
+            s->fading_ = old->fading_;
+            s->fadeTarget_ = old->fadeTarget_;
+            s->fadeRate_ = old->fadeRate_;
+            old->serial_ = 0;  // taken
+            break;
+        }
+        next.push_back(std::move(s));
+    }
+    states_ = std::move(next);
+}
+
+AnimationState* Animation::state(const std::string& name) {
+    syncStates();
+    for (auto& s : states_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+const AnimationState* Animation::state(const std::string& name) const {
+    syncStates();
+    for (auto& s : states_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+AnimationState* Animation::findOrWarn(const std::string& name, const char* what) {
+    AnimationState* s = state(name);
+    if (!s) {
+        if (name.empty())
+            warnOnce("noclip", where() + ": " + what + " without a clip name and no default \"clip\" set");
+        else
+            warnOnce("clip:" + name, where() + ": no clip '" + name + "' to " + what);
+    }
+    return s;
+}
+
+void Animation::addClip(AnimationClip c) {
+    c.serial = AnimationClip::newSerial();
+    for (auto& existing : clips)
+        if (existing.name == c.name) {
+            existing = std::move(c);
+            return;
+        }
+    clips.push_back(std::move(c));
+}
+
+void Animation::startState(AnimationState& s) {
+    if (!s.bound_) bind(s, nullptr);
+    s.enabled_ = true;
+}
+
+void Animation::stopState(AnimationState& s) {
+    s.enabled_ = false;
+    s.fading_ = false;
+    s.time_ = 0;
+}
+
+// ---- operations -------------------------------------------------------------------------------------
+
+bool Animation::play(const std::string& name) {
+    AnimationState* s = findOrWarn(name, "play");
+    if (!s) return false;
+    queue_.clear();
+    for (auto& o : states_)
+        if (o.get() != s && o->enabled_) stopState(*o);
+    if (!s->enabled_) startState(*s);
+    s->weight = 1;
+    s->fading_ = false;
+    return true;
+}
+
+bool Animation::play() { return play(clip); }
+
+bool Animation::crossFade(const std::string& name, float fadeLength) {
+    if (!(fadeLength > 0)) return play(name);
+    AnimationState* s = findOrWarn(name, "cross-fade to");
+    if (!s) return false;
+    queue_.clear();
+    // Whole weight per fadeLength, so that calling this every frame still ends the fade in time.
+    const float rate = 1.0f / fadeLength;
+    for (auto& o : states_) {
+        if (o.get() == s || !o->enabled_) continue;
+        if (o->weight <= 0) {
+            stopState(*o);
+            continue;
+        }
+        o->fading_ = true;
+        o->fadeTarget_ = 0;
+        o->fadeRate_ = rate;
+    }
+    if (!s->enabled_) {
+        startState(*s);
+        s->weight = 0;
+    }
+    s->fading_ = s->weight != 1;
+    s->fadeTarget_ = 1;
+    s->fadeRate_ = rate;
+    return true;
+}
+
+bool Animation::playQueued(const std::string& name) {
+    if (!findOrWarn(name, "queue")) return false;
+    if (!isPlaying()) return play(name);
+    queue_.push_back(name);
+    return true;
+}
+
+void Animation::rewind(const std::string& name) {
+    if (AnimationState* s = findOrWarn(name, "rewind")) s->time_ = 0;
+}
+
+void Animation::rewind() {
+    syncStates();
+    for (auto& s : states_) s->time_ = 0;
+}
+
+void Animation::stop(const std::string& name) {
+    if (AnimationState* s = findOrWarn(name, "stop")) stopState(*s);
+    std::erase(queue_, name);
+}
+
+void Animation::stop() {
+    syncStates();
+    for (auto& s : states_) stopState(*s);
+    queue_.clear();
+}
+
+bool Animation::isPlaying(const std::string& name) const {
+    const AnimationState* s = state(name);
+    return s && s->enabled_;
+}
+
+bool Animation::isPlaying() const {
+    syncStates();
+    for (auto& s : states_)
+        if (s->enabled_) return true;
+    return false;
+}
+
+std::vector<std::string> Animation::playingNames() const {
+    syncStates();
+    std::vector<std::string> out;
+    for (auto& s : states_)
+        if (s->enabled_) out.push_back(s->name_);
+    return out;
+}
+
+// ---- binding tracks to what they move ---------------------------------------------------------------
+
+TrackBinding Animation::bindTrack(const AnimationTrack& t, std::string& problem) const {
+    TrackBinding b;
+    if (!t.problem.empty()) {
+        problem = t.problem;
+        return b;
+    }
+    Transform* target = t.path.empty() ? &transform() : transform().find(t.path);
+    if (!target) {
+        problem = "no child '" + t.path + "' below '" + object().name() + "'";
+        return b;
+    }
+    const std::string& p = t.property;
+    if (p == "position" || p == "euler" || p == "scale") {
+        if (t.width != 3) {
+            problem = "\"" + p + "\" keys need [x, y, z]";
+            return b;
+        }
+        b.kind = p == "position" ? TrackBinding::Kind::Position
+                 : p == "euler"  ? TrackBinding::Kind::Euler
+                                 : TrackBinding::Kind::Scale;
+        b.object.reset(&target->object());
+        return b;
+    }
+    const size_t dot = p.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == p.size()) {
+        problem = "unknown property '" + p + "' (position, euler, scale or Type.field)";
+        return b;
+    }
+    const std::string typeName = p.substr(0, dot);
+    std::string fieldName = p.substr(dot + 1);
+    std::string channel;
+    if (const size_t dot2 = fieldName.find('.'); dot2 != std::string::npos) {
+        channel = fieldName.substr(dot2 + 1);
+        fieldName.resize(dot2);
+    }
+    const std::string targetName = t.path.empty() ? object().name() : t.path;
+    Component* c = target->object().getComponent(typeName);
+    if (!c) {
+        problem = TypeRegistry::instance().find(typeName) ? "'" + targetName + "' has no " + typeName
+                                                          : "unknown component type '" + typeName + "'";
+        return b;
+    }
+    const FieldInfo* f = c->type().field(fieldName);
+    if (!f) {
+        problem = typeName + " has no field '" + fieldName + "'";
+        return b;
+    }
+    if (!f->set && !f->setFloat) {
+        problem = typeName + "." + fieldName + " cannot be written";
+        return b;
+    }
+    b.component.reset(c);
+    b.field = f;
+    b.object.reset(&target->object());
+    if (f->kind == "float") {
+        if (!channel.empty() || t.width != 1) {
+            problem = typeName + "." + fieldName + " is a number: keys are [time, value]";
+            return {};
+        }
+        b.kind = TrackBinding::Kind::Float;
+        return b;
+    }
+    const int n = fieldWidth(f->kind);
+    if (n == 0) {
+        problem = typeName + "." + fieldName + " is a " + f->kind + "; only float, Color and Vector fields animate";
+        return {};
+    }
+    b.width = n;
+    b.color = f->kind == "Color";
+    if (!channel.empty()) {
+        const std::string names = b.color ? "rgba" : "xyzw";
+        const size_t i = channel.size() == 1 ? names.find(channel[0]) : std::string::npos;
+        if (i == std::string::npos || static_cast<int>(i) >= n) {
+            problem = "'" + channel + "' is not a channel of " + typeName + "." + fieldName + " (" +
+                      names.substr(0, n) + ")";
+            return {};
+        }
+        if (t.width != 1) {
+            problem = "one channel takes one number per key";
+            return {};
+        }
+        b.kind = TrackBinding::Kind::Channel;
+        b.channel = static_cast<int>(i);
+        return b;
+    }
+    // A colour may leave its alpha out.
+    if (t.width != n && !(b.color && t.width == 3)) {
+        problem = typeName + "." + fieldName + " keys need " + std::to_string(n) + " numbers";
+        return {};
+    }
+    b.kind = TrackBinding::Kind::Value;
+    return b;
+}
+
+void Animation::bind(AnimationState& s, std::vector<std::string>* problems) {
+    const AnimationClip& c = *s.clip_;
+    s.bindings_.clear();
+    s.bindings_.reserve(c.tracks.size());
+    for (size_t i = 0; i < c.tracks.size(); ++i) {
+        std::string problem;
+        s.bindings_.push_back(bindTrack(c.tracks[i], problem));
+        if (problem.empty()) continue;
+        const std::string line = where() + ": clip '" + c.name + "', " + trackLabel(c.tracks[i], i) + ": " + problem;
+        if (problems) problems->push_back(line);
+        else warnOnce("track:" + c.name + ":" + std::to_string(i), line);
+    }
+    if (!problems) s.bound_ = true;
+}
+
+std::vector<std::string> Animation::problems() {
+    syncStates();
+    std::vector<std::string> out;
+    for (auto& s : states_) {
+        bind(*s, &out);
+        for (const auto& e : s->clip_->events) {
+            bool answered = false;
+            for (auto& comp : object().components())
+                if (comp->type().isBehaviour && comp->type().operation(e.function)) answered = true;
+            if (!answered)
+                out.push_back(where() + ": clip '" + s->clip_->name + "', event '" + e.function +
+                              "': no behaviour on '" + object().name() + "' has that operation");
+        }
+    }
+    return out;
+}
+
+// ---- stepping ---------------------------------------------------------------------------------------
+
+void Animation::collectEvents(AnimationState& s, double from, double to, bool reachedEnd) {
+    const AnimationClip& c = *s.clip_;
+    if (c.events.empty() || (from == to && !reachedEnd)) return;
+    const bool forward = to > from || (to == from && s.speed >= 0);
+    auto due = [&](double t) {
+        if (forward) return t >= from && (t < to || (reachedEnd && t <= to));
+        return t <= from && (t > to || (reachedEnd && t >= to));
+    };
+    auto add = [&](const AnimationEvent& e) { pending_.push_back({c.name, e}); };
+    const double len = c.length;
+
+    if (s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::ClampForever || len <= 0) {
+        if (forward) {
+            for (const auto& e : c.events)
+                if (due(e.time)) add(e);
+        } else {
+            for (auto it = c.events.rbegin(); it != c.events.rend(); ++it)
+                if (due(it->time)) add(*it);
+        }
+        return;
+    }
+
+    // Loops and ping-pong: walk the passes the step covers, in the order it covers them.
+    const bool pingPong = s.wrapMode == WrapMode::PingPong;
+    const double lo = std::min(from, to), hi = std::max(from, to);
+    double first = std::floor(lo / len) - 1, last = std::floor(hi / len) + 1;
+    if (last - first > kMaxPassesPerStep) {
+        if (forward) first = last - kMaxPassesPerStep;
+        else last = first + kMaxPassesPerStep;
+    }
+    auto pass = [&](double k) {
+        const bool back = pingPong && positiveMod(k, 2) == 1;
+        const size_t n = c.events.size();
+        for (size_t j = 0; j < n; ++j) {
+            // Within a backward pass the events come last-first; the ends belong to the forward passes.
+            const size_t idx = (back == forward) ? n - 1 - j : j;
+            const AnimationEvent& e = c.events[idx];
+            if (back && (e.time <= 0 || e.time >= len)) continue;
+            const double t = k * len + (back ? len - e.time : e.time);
+            if (due(t)) add(e);
+        }
+    };
+    if (forward)
+        for (double k = first; k <= last; ++k) pass(k);
+    else
+        for (double k = last; k >= first; --k) pass(k);
+}
+
+void Animation::advance(float dt) {
+    syncStates();
+    if (queue_.empty() && !isPlaying()) return;
+
+    std::vector<AnimationState*> ended;
+    for (auto& sp : states_) {
+        AnimationState& s = *sp;
+        if (!s.enabled_) continue;
+        if (!s.bound_) bind(s, nullptr);
+        if (s.fading_) {
+            s.weight = moveTowards(s.weight, s.fadeTarget_, s.fadeRate_ * dt);
+            if (s.weight == s.fadeTarget_) {
+                s.fading_ = false;
+                if (s.fadeTarget_ <= 0) {
+                    stopState(s);
+                    continue;
+                }
+            }
+        }
+        const double len = s.clip_->length;
+        const double step = static_cast<double>(dt) * s.speed;
+        if (s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::ClampForever) {
+            const double from = std::clamp(s.time_, 0.0, len);
+            const double to = std::clamp(from + step, 0.0, len);
+            const bool atEnd = step > 0 ? to >= len : (step < 0 ? to <= 0 : false);
+            const bool once = s.wrapMode == WrapMode::Once;
+            collectEvents(s, from, to, atEnd && (once || from != to));
+            s.time_ = to;
+            if (once && atEnd) ended.push_back(&s);
+        } else {
+            const double from = s.time_;
+            const double to = len > 0 ? from + step : 0.0;
+            collectEvents(s, from, to, false);
+            s.time_ = to;
+        }
+    }
+
+    apply();
+    for (AnimationState* s : ended) stopState(*s);
+    if (!queue_.empty() && !isPlaying()) {
+        const std::string next = queue_.front();
+        queue_.erase(queue_.begin());
+        std::vector<std::string> rest = std::move(queue_);
+        if (play(next)) queue_ = std::move(rest);
+    }
+    fireEvents();
+}
+
+void Animation::apply() {
+    blends_.clear();
+    for (auto& sp : states_) {
+        AnimationState& s = *sp;
+        if (!s.enabled_ || !(s.weight > 0)) continue;
+        const AnimationClip& c = *s.clip_;
+        const double len = c.length;
+        double local = s.time_;
+        if (s.wrapMode == WrapMode::Loop) local = len > 0 ? positiveMod(local, len) : 0;
+        else if (s.wrapMode == WrapMode::PingPong) {
+            local = len > 0 ? positiveMod(local, 2 * len) : 0;
+            if (local > len) local = 2 * len - local;
+        } else
+            local = std::clamp(local, 0.0, len);
+        for (size_t i = 0; i < s.bindings_.size() && i < c.tracks.size(); ++i) {
+            const TrackBinding& b = s.bindings_[i];
+            if (b.kind == TrackBinding::Kind::None) continue;
+            const Vector4 v = c.tracks[i].sample(static_cast<float>(local));
+            Blend* blend = nullptr;
+            for (auto& x : blends_)
+                if (sameTarget(*x.binding, b)) blend = &x;
+            if (!blend) {
+                blends_.push_back({&b});
+                blend = &blends_.back();
+            }
+            if (b.kind == TrackBinding::Kind::Euler) {
+                glm::quat q = Quaternion::euler(v.x, v.y, v.z).q;
+                if (blend->weight > 0 && glm::dot(blend->rotation, q) < 0) q = -q;
+                blend->rotation += q * s.weight;
+            } else {
+                Vector4 w = v;
+                // A colour written without alpha keeps its own.
+                if (b.kind == TrackBinding::Kind::Value && b.color && c.tracks[i].width == 3) w.w = -1;
+                blend->sum += w * s.weight;
+            }
+            blend->weight += s.weight;
+        }
+    }
+
+    const FieldContext ctx{&engine(), nullptr, nullptr};
+    for (auto& blend : blends_) {
+        const TrackBinding& b = *blend.binding;
+        const float w = blend.weight;
+        if (!(w > 0)) continue;
+        SceneObject* o = b.object.get();
+        if (!o) continue;
+        Transform& tr = o->transform();
+        // Weights below 1 in total blend with what the target holds now; above 1 they are shared out.
+        const float keep = w < 1 ? w : 1.0f;
+        switch (b.kind) {
+            case TrackBinding::Kind::Euler: {
+                Quaternion q(glm::normalize(blend.rotation));
+                if (keep < 1) q = Quaternion::slerp(tr.localRotation(), q, keep);
+                tr.setLocalRotation(q);
+                break;
+            }
+            case TrackBinding::Kind::Position:
+            case TrackBinding::Kind::Scale: {
+                const Vector3 target = Vector3(blend.sum) / w;
+                const Vector3 now = b.kind == TrackBinding::Kind::Position ? tr.localPosition() : tr.localScale();
+                const Vector3 v = now + (target - now) * keep;
+                if (b.kind == TrackBinding::Kind::Position) tr.setLocalPosition(v);
+                else tr.setLocalScale(v);
+                break;
+            }
+            case TrackBinding::Kind::Float: {
+                Component* comp = b.component.get();
+                if (!comp) break;
+                const float target = blend.sum.x / w;
+                const float now = b.field->getFloat ? b.field->getFloat(*comp) : jsonToFloat(b.field->get(*comp));
+                const float v = now + (target - now) * keep;
+                if (b.field->setFloat) b.field->setFloat(*comp, v);
+                else b.field->set(*comp, Json(v), ctx);
+                break;
+            }
+            case TrackBinding::Kind::Value:
+            case TrackBinding::Kind::Channel: {
+                Component* comp = b.component.get();
+                if (!comp || !b.field->set) break;
+                try {
+                    Vector4 now = readNumbers(b.field->get(*comp));
+                    Vector4 next = now;
+                    if (b.kind == TrackBinding::Kind::Channel) {
+                        const float target = blend.sum.x / w;
+                        next[b.channel] = now[b.channel] + (target - now[b.channel]) * keep;
+                    } else {
+                        const Vector4 target = blend.sum / w;
+                        for (int i = 0; i < b.width; ++i)
+                            if (!(i == 3 && target.w < 0)) next[i] = now[i] + (target[i] - now[i]) * keep;
+                    }
+                    b.field->set(*comp, writeNumbers(next, b.width), ctx);
+                } catch (const FieldError& e) {
+                    warnOnce("set:" + b.field->name, where() + ": cannot write " + b.field->name + ": " + e.what());
+                }
+                break;
+            }
+            case TrackBinding::Kind::None:
+                break;
+        }
+    }
+}
+
+void Animation::fireEvents() {
+    if (pending_.empty()) return;
+    std::vector<Pending> due;
+    due.swap(pending_);
+    // Handlers may stop this clip, play another or switch the object off; what they switch off hears no more.
+    const LifetimeToken self = lifetime();
+    for (const Pending& p : due) {
+        if (!self->alive || !isActiveAndEnabled()) break;
+        const AnimationEvent& e = p.event;
+        bool answered = false;
+        auto& comps = object().components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (c->destroyed() || !c->type().isBehaviour) continue;
+            const OperationInfo* op = c->type().operation(e.function);
+            if (!op) continue;
+            answered = true;
+            if (op->arg != ArgKind::None && e.arg.is_null()) {
+                warnOnce("arg:" + p.clip + ":" + e.function,
+                         where() + ": clip '" + p.clip + "', event '" + e.function + "': " + c->typeName() +
+                             "." + e.function + " needs an \"arg\"");
+                continue;
+            }
+            try {
+                op->call(*c, op->arg == ArgKind::None ? Json() : e.arg);
+            } catch (const FieldError& err) {
+                warnOnce("arg:" + p.clip + ":" + e.function, where() + ": clip '" + p.clip + "', event '" +
+                                                                 e.function + "': " + err.what());
+            }
+            if (!self->alive) return;
+        }
+        if (!answered)
+            warnOnce("event:" + p.clip + ":" + e.function,
+                     where() + ": clip '" + p.clip + "', event '" + e.function + "' at " + seconds(e.time) +
+                         ": no behaviour on '" + object().name() + "' has that operation");
+    }
+    // Events due while handlers ran (a handler that plays and steps is not expected) wait for the next step.
+}
+
+// ---- lifetime ---------------------------------------------------------------------------------------
+
+void Animation::onEnable() {
+    if (auto* sys = engine().system<AnimationSystem>()) sys->add(*this);
+    if (playAutomatically && !clip.empty()) play(clip);
+}
+
+void Animation::onDisable() {
+    if (auto* sys = engine().system<AnimationSystem>()) sys->remove(*this);
+}
+
+void Animation::onDestroy() {
+    if (auto* sys = engine().system<AnimationSystem>()) sys->remove(*this);
+}
+
+void Animation::warnOnce(const std::string& key, const std::string& line) {
+    if (warned_.insert(key).second) engine().log().warn(line);
+}
+
+std::string Animation::where() const { return "Animation on '" + object().path() + "'"; }
+
+void Animation::reflect(TypeBuilder<Animation>& t) {
+    t.field("clip", &Animation::clip)
+        .field("playAutomatically", &Animation::playAutomatically)
+        .field("clips", &Animation::clips)
+        .property<std::vector<std::string>>("playing", [](const Animation& a) { return a.playingNames(); })
+        .op("play", static_cast<bool (Animation::*)()>(&Animation::play))
+        .op("stop", static_cast<void (Animation::*)()>(&Animation::stop))
+        .op("rewind", static_cast<void (Animation::*)()>(&Animation::rewind))
+        .op("playClip", static_cast<bool (Animation::*)(const std::string&)>(&Animation::play))
+        .op("stopClip", static_cast<void (Animation::*)(const std::string&)>(&Animation::stop))
+        .op("playQueuedClip", &Animation::playQueued);
+}
+
+HEX_REGISTER(Animation, Component)
+
+}  // namespace hex
