@@ -129,9 +129,11 @@ void Animation::addClip(AnimationClip c) {
 void Animation::startState(AnimationState& s) {
     if (!s.bound_) bind(s, nullptr);
     s.enabled_ = true;
+    ++epoch_;
 }
 
 void Animation::stopState(AnimationState& s) {
+    if (s.enabled_) ++epoch_;
     s.enabled_ = false;
     s.fading_ = false;
     s.time_ = 0;
@@ -344,12 +346,16 @@ std::vector<std::string> Animation::problems() {
     for (auto& s : states_) {
         bind(*s, &out);
         for (const auto& e : s->clip_->events) {
+            const std::string head = where() + ": clip '" + s->clip_->name + "', event '" + e.function + "'";
             bool answered = false;
-            for (auto& comp : object().components())
-                if (comp->type().isBehaviour && comp->type().operation(e.function)) answered = true;
-            if (!answered)
-                out.push_back(where() + ": clip '" + s->clip_->name + "', event '" + e.function +
-                              "': no behaviour on '" + object().name() + "' has that operation");
+            for (auto& comp : object().components()) {
+                const OperationInfo* op = comp->type().isBehaviour ? comp->type().operation(e.function) : nullptr;
+                if (!op) continue;
+                answered = true;
+                if (op->arg != ArgKind::None && e.arg.is_null())
+                    out.push_back(head + ": " + comp->typeName() + "." + e.function + " needs an \"arg\"");
+            }
+            if (!answered) out.push_back(head + ": no behaviour on '" + object().name() + "' has that operation");
         }
     }
     return out;
@@ -383,6 +389,8 @@ void Animation::collectEvents(AnimationState& s, double from, double to, bool re
     const bool pingPong = s.wrapMode == WrapMode::PingPong;
     const double lo = std::min(from, to), hi = std::max(from, to);
     double first = std::floor(lo / len) - 1, last = std::floor(hi / len) + 1;
+    // Play starts at 0: there was no pass before it whose end could fire now.
+    if (lo >= 0) first = std::max(first, 0.0);
     if (last - first > kMaxPassesPerStep) {
         if (forward) first = last - kMaxPassesPerStep;
         else last = first + kMaxPassesPerStep;
@@ -453,8 +461,78 @@ void Animation::advance(float dt) {
     fireEvents();
 }
 
+// What the target holds now: numbers in `v` (a channel in v.x), or a rotation in `q`.
+bool Animation::read(const TrackBinding& b, Vector4& v, glm::quat& q) const {
+    SceneObject* o = b.object.get();
+    if (!o) return false;
+    Transform& tr = o->transform();
+    switch (b.kind) {
+        case TrackBinding::Kind::Position: v = Vector4(tr.localPosition(), 0); return true;
+        case TrackBinding::Kind::Scale: v = Vector4(tr.localScale(), 0); return true;
+        case TrackBinding::Kind::Euler: q = tr.localRotation().q; return true;
+        case TrackBinding::Kind::Float: {
+            Component* c = b.component.get();
+            if (!c) return false;
+            v.x = b.field->getFloat ? b.field->getFloat(*c) : jsonToFloat(b.field->get(*c));
+            return true;
+        }
+        case TrackBinding::Kind::Value:
+        case TrackBinding::Kind::Channel: {
+            Component* c = b.component.get();
+            if (!c) return false;
+            v = readNumbers(b.field->get(*c));
+            if (b.kind == TrackBinding::Kind::Channel) v.x = v[b.channel];
+            return true;
+        }
+        case TrackBinding::Kind::None: break;
+    }
+    return false;
+}
+
+void Animation::write(const TrackBinding& b, const Vector4& v, const glm::quat& q, bool keepAlpha) {
+    SceneObject* o = b.object.get();
+    if (!o) return;
+    Transform& tr = o->transform();
+    const FieldContext ctx{&engine(), nullptr, nullptr};
+    switch (b.kind) {
+        case TrackBinding::Kind::Position: tr.setLocalPosition(Vector3(v)); break;
+        case TrackBinding::Kind::Scale: tr.setLocalScale(Vector3(v)); break;
+        case TrackBinding::Kind::Euler: tr.setLocalRotation(Quaternion(q)); break;
+        case TrackBinding::Kind::Float: {
+            Component* c = b.component.get();
+            if (!c) break;
+            if (b.field->setFloat) b.field->setFloat(*c, v.x);
+            else b.field->set(*c, Json(v.x), ctx);
+            break;
+        }
+        case TrackBinding::Kind::Value:
+        case TrackBinding::Kind::Channel: {
+            Component* c = b.component.get();
+            if (!c || !b.field->set) break;
+            try {
+                Vector4 next = v;
+                if (b.kind == TrackBinding::Kind::Channel || keepAlpha) {
+                    next = readNumbers(b.field->get(*c));
+                    if (b.kind == TrackBinding::Kind::Channel) next[b.channel] = v.x;
+                    else next = Vector4(Vector3(v), next.w);
+                }
+                b.field->set(*c, writeNumbers(next, b.width), ctx);
+            } catch (const FieldError& e) {
+                warnOnce("set:" + b.field->name, where() + ": cannot write " + b.field->name + ": " + e.what());
+            }
+            break;
+        }
+        case TrackBinding::Kind::None: break;
+    }
+}
+
 void Animation::apply() {
-    blends_.clear();
+    for (auto& x : blends_) {
+        x.sum = Vector4(0);
+        x.rotation = glm::quat(0, 0, 0, 0);
+        x.weight = 0;
+        x.keepAlpha = false;
+    }
     for (auto& sp : states_) {
         AnimationState& s = *sp;
         if (!s.enabled_ || !(s.weight > 0)) continue;
@@ -469,90 +547,50 @@ void Animation::apply() {
             local = std::clamp(local, 0.0, len);
         for (size_t i = 0; i < s.bindings_.size() && i < c.tracks.size(); ++i) {
             const TrackBinding& b = s.bindings_[i];
-            if (b.kind == TrackBinding::Kind::None) continue;
-            const Vector4 v = c.tracks[i].sample(static_cast<float>(local));
+            if (b.kind == TrackBinding::Kind::None || !b.object.get()) continue;
+            const float at = static_cast<float>(local);
             Blend* blend = nullptr;
             for (auto& x : blends_)
-                if (sameTarget(*x.binding, b)) blend = &x;
+                if (sameTarget(x.target, b)) blend = &x;
             if (!blend) {
-                blends_.push_back({&b});
+                blends_.push_back({});
                 blend = &blends_.back();
+                blend->target = b;
+                blend->fresh = true;
             }
             if (b.kind == TrackBinding::Kind::Euler) {
-                glm::quat q = Quaternion::euler(v.x, v.y, v.z).q;
+                glm::quat q = c.tracks[i].sampleRotation(at);
                 if (blend->weight > 0 && glm::dot(blend->rotation, q) < 0) q = -q;
                 blend->rotation += q * s.weight;
             } else {
-                Vector4 w = v;
+                blend->sum += c.tracks[i].sample(at) * s.weight;
                 // A colour written without alpha keeps its own.
-                if (b.kind == TrackBinding::Kind::Value && b.color && c.tracks[i].width == 3) w.w = -1;
-                blend->sum += w * s.weight;
+                if (b.kind == TrackBinding::Kind::Value && b.color && c.tracks[i].width == 3) blend->keepAlpha = true;
             }
             blend->weight += s.weight;
         }
     }
 
-    const FieldContext ctx{&engine(), nullptr, nullptr};
-    for (auto& blend : blends_) {
-        const TrackBinding& b = *blend.binding;
-        const float w = blend.weight;
+    // Weights short of 1 in total blend with the pose the target had when the blend began (so a fade
+    // from rest is even); above 1 they are shared out.
+    for (auto& x : blends_) {
+        const float w = x.weight;
         if (!(w > 0)) continue;
-        SceneObject* o = b.object.get();
-        if (!o) continue;
-        Transform& tr = o->transform();
-        // Weights below 1 in total blend with what the target holds now; above 1 they are shared out.
-        const float keep = w < 1 ? w : 1.0f;
-        switch (b.kind) {
-            case TrackBinding::Kind::Euler: {
-                Quaternion q(glm::normalize(blend.rotation));
-                if (keep < 1) q = Quaternion::slerp(tr.localRotation(), q, keep);
-                tr.setLocalRotation(q);
-                break;
-            }
-            case TrackBinding::Kind::Position:
-            case TrackBinding::Kind::Scale: {
-                const Vector3 target = Vector3(blend.sum) / w;
-                const Vector3 now = b.kind == TrackBinding::Kind::Position ? tr.localPosition() : tr.localScale();
-                const Vector3 v = now + (target - now) * keep;
-                if (b.kind == TrackBinding::Kind::Position) tr.setLocalPosition(v);
-                else tr.setLocalScale(v);
-                break;
-            }
-            case TrackBinding::Kind::Float: {
-                Component* comp = b.component.get();
-                if (!comp) break;
-                const float target = blend.sum.x / w;
-                const float now = b.field->getFloat ? b.field->getFloat(*comp) : jsonToFloat(b.field->get(*comp));
-                const float v = now + (target - now) * keep;
-                if (b.field->setFloat) b.field->setFloat(*comp, v);
-                else b.field->set(*comp, Json(v), ctx);
-                break;
-            }
-            case TrackBinding::Kind::Value:
-            case TrackBinding::Kind::Channel: {
-                Component* comp = b.component.get();
-                if (!comp || !b.field->set) break;
-                try {
-                    Vector4 now = readNumbers(b.field->get(*comp));
-                    Vector4 next = now;
-                    if (b.kind == TrackBinding::Kind::Channel) {
-                        const float target = blend.sum.x / w;
-                        next[b.channel] = now[b.channel] + (target - now[b.channel]) * keep;
-                    } else {
-                        const Vector4 target = blend.sum / w;
-                        for (int i = 0; i < b.width; ++i)
-                            if (!(i == 3 && target.w < 0)) next[i] = now[i] + (target[i] - now[i]) * keep;
-                    }
-                    b.field->set(*comp, writeNumbers(next, b.width), ctx);
-                } catch (const FieldError& e) {
-                    warnOnce("set:" + b.field->name, where() + ": cannot write " + b.field->name + ": " + e.what());
-                }
-                break;
-            }
-            case TrackBinding::Kind::None:
-                break;
+        if (x.fresh || x.lastWeight >= 1) {
+            if (!read(x.target, x.base, x.baseRotation)) continue;
+            x.fresh = false;
         }
+        x.lastWeight = w;
+        Vector4 v = x.sum / w;
+        glm::quat q = glm::normalize(x.rotation);
+        if (w < 1) {
+            v = x.base + (v - x.base) * w;
+            q = Quaternion::slerp(Quaternion(x.baseRotation), Quaternion(q), w).q;
+        }
+        write(x.target, v, q, x.keepAlpha);
     }
+    // A target no clip drives any more starts from its own pose next time.
+    std::erase_if(blends_, [](const Blend& x) { return !(x.weight > 0); });
 }
 
 void Animation::fireEvents() {
@@ -561,8 +599,11 @@ void Animation::fireEvents() {
     due.swap(pending_);
     // Handlers may stop this clip, play another or switch the object off; what they switch off hears no more.
     const LifetimeToken self = lifetime();
+    const uint64_t epoch = epoch_;
     for (const Pending& p : due) {
-        if (!self->alive || !isActiveAndEnabled()) break;
+        if (!self->alive || !isActiveAndEnabled() || object().destroyPending()) break;
+        // A handler that stopped this clip (or played another in its place) ends its remaining events.
+        if (epoch_ != epoch && !isPlaying(p.clip)) continue;
         const AnimationEvent& e = p.event;
         bool answered = false;
         auto& comps = object().components();

@@ -68,11 +68,17 @@ private:
         std::string clip;
         AnimationEvent event;  // a copy: a handler may replace the clip list
     };
+    // One animated target this frame, kept while clips drive it.
     struct Blend {
-        const TrackBinding* binding;
+        TrackBinding target;
         Vector4 sum{0};
         glm::quat rotation{0, 0, 0, 0};
         float weight = 0;
+        bool keepAlpha = false;
+        bool fresh = true;
+        float lastWeight = 0;
+        Vector4 base{0};
+        glm::quat baseRotation{1, 0, 0, 0};
     };
 
     void syncStates() const;
@@ -84,6 +90,8 @@ private:
     void collectEvents(AnimationState& s, double from, double to, bool reachedEnd);
     void fireEvents();
     void apply();
+    bool read(const TrackBinding& b, Vector4& v, glm::quat& q) const;
+    void write(const TrackBinding& b, const Vector4& v, const glm::quat& q, bool keepAlpha);
     void warnOnce(const std::string& key, const std::string& line);
     std::string where() const;
 
@@ -93,6 +101,7 @@ private:
     std::vector<Pending> pending_;
     std::vector<Blend> blends_;
     std::set<std::string> warned_;
+    uint64_t epoch_ = 0;    // counts clips started and stopped
     int systemIndex_ = -1;  // place in AnimationSystem's list, -1 when not in it
 };
 

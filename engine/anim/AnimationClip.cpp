@@ -118,6 +118,20 @@ Vector4 AnimationTrack::sample(float t) const {
 
 uint64_t AnimationClip::newSerial() { return nextSerial++; }
 
+glm::quat AnimationTrack::sampleRotation(float t) const {
+    auto rot = [](const Vector4& e) { return Quaternion::euler(e.x, e.y, e.z); };
+    if (keys.empty()) return glm::quat(1, 0, 0, 0);
+    if (t <= keys.front().time) return rot(keys.front().value).q;
+    if (t >= keys.back().time) return rot(keys.back().value).q;
+    auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
+    auto lo = hi - 1;
+    if (ease == Ease::Step) return rot(lo->value).q;
+    const float span = hi->time - lo->time;
+    float u = span > 0 ? (t - lo->time) / span : 1.0f;
+    if (ease == Ease::Smooth) u = u * u * (3 - 2 * u);
+    return Quaternion::slerp(rot(lo->value), rot(hi->value), u).q;
+}
+
 AnimationClip AnimationClip::fromJson(const Json& j) {
     if (!j.is_object()) throw FieldError("a clip must be an object, got " + j.dump());
     AnimationClip c;

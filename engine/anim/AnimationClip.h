@@ -57,6 +57,8 @@ struct AnimationTrack {
 
     /// The value at `t` (seconds), clamped to the first and last key.
     Vector4 sample(float t) const;
+    /// For "euler" tracks: the keys as rotations, each segment turned the short way.
+    glm::quat sampleRotation(float t) const;
 };
 
 struct AnimationEvent {
