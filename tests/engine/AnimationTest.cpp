@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/SceneLoader.h"
 
 using namespace hex;
 
@@ -614,6 +616,47 @@ TEST_F(AnimFixture, ReplacingTheClipListWhilePlayingKeepsGoing) {
     EXPECT_TRUE(a.play("run"));
     run(0.2f);
     EXPECT_EQ(a.playingNames(), (std::vector<std::string>{"run"}));
+}
+
+// The level designer's way: clips written in a scene file, with comments, on an object and its child.
+TEST(AnimationSceneFile, ClipsInASceneFilePlayOnLoad) {
+    const std::string dir = ::testing::TempDir() + "anim_scene_data";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/Scen.json") << R"({"objects": [
+      {"name": "Cabinet", "children": [{"name": "Door"}],
+       "components": [
+         {"type": "ClipListener"},
+         {"type": "Animation", "clip": "OpenDoorV", "playAutomatically": true,
+          "clips": [
+            // swings the door, then knocks
+            {"name": "OpenDoorV", "length": 0.5,
+             "tracks": [{"path": "Door", "property": "euler", "keys": [[0, [0, 0, 0]], [0.5, [0, -80, 0]]], "ease": "smooth"}],
+             "events": [{"time": 0.5, "function": "hit"}]}]}]}]})";
+    Engine engine;
+    engine.log().setEcho(false);
+    engine.addSystem(std::make_unique<AnimationSystem>(engine));
+    std::vector<std::string> problems;
+    engine.scenes().setLoader([&](Scene& scene) {
+        SceneLoader loader(engine, dir);
+        LoadReport report;
+        const bool ok = loader.loadScene(scene, report);
+        problems = report.problems;
+        return ok;
+    });
+    ASSERT_TRUE(engine.scenes().loadNow("Scen"));
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    SceneObject* cabinet = engine.scenes().find("Cabinet");
+    ASSERT_NE(cabinet, nullptr);
+    auto* a = cabinet->getComponent<Animation>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isPlaying("OpenDoorV"));
+    EXPECT_TRUE(a->problems().empty());
+    for (int i = 0; i < 40; ++i) engine.frame(kFrame);
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_NEAR(cabinet->transform().find("Door")->localEulerAngles().y, 280.0f, 0.01f);
+    EXPECT_EQ(cabinet->getComponent<ClipListener>()->heard, std::vector<std::string>{"hit"});
+    EXPECT_EQ(engine.log().problems(), 0);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
