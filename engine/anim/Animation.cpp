@@ -408,9 +408,9 @@ void Animation::collectEvents(AnimationState& s, double from, double to, bool re
         }
     };
     if (forward)
-        for (double k = first; k <= last; ++k) pass(k);
+        for (int n = 0; n <= static_cast<int>(last - first); ++n) pass(first + n);
     else
-        for (double k = last; k >= first; --k) pass(k);
+        for (int n = 0; n <= static_cast<int>(last - first); ++n) pass(last - n);
 }
 
 void Animation::advance(float dt) {
@@ -433,7 +433,12 @@ void Animation::advance(float dt) {
             }
         }
         const double len = s.clip_->length;
-        const double step = static_cast<double>(dt) * s.speed;
+        double step = static_cast<double>(dt) * s.speed;
+        // A broken speed or time must not hang the frame: no step sees more passes than the events can.
+        if (!std::isfinite(step)) step = 0;
+        if (!std::isfinite(s.time_)) s.time_ = 0;
+        const double span = kMaxPassesPerStep * 2 * len;
+        step = std::clamp(step, -span, span);
         if (s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::ClampForever) {
             const double from = std::clamp(s.time_, 0.0, len);
             const double to = std::clamp(from + step, 0.0, len);
@@ -447,6 +452,9 @@ void Animation::advance(float dt) {
             const double to = len > 0 ? from + step : 0.0;
             collectEvents(s, from, to, false);
             s.time_ = to;
+            // Whole periods off a long-running loop keep its phase and its precision.
+            const double period = s.wrapMode == WrapMode::PingPong ? 2 * len : len;
+            if (len > 0 && std::abs(s.time_) > 1e6 * period) s.time_ = positiveMod(s.time_, period);
         }
     }
 

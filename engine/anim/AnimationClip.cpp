@@ -105,6 +105,7 @@ bool parseWrapMode(const std::string& name, WrapMode& out) {
 
 Vector4 AnimationTrack::sample(float t) const {
     if (keys.empty()) return Vector4(0);
+    if (std::isnan(t)) t = 0;
     if (t <= keys.front().time) return keys.front().value;
     if (t >= keys.back().time) return keys.back().value;
     auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });
@@ -121,6 +122,7 @@ uint64_t AnimationClip::newSerial() { return nextSerial++; }
 glm::quat AnimationTrack::sampleRotation(float t) const {
     auto rot = [](const Vector4& e) { return Quaternion::euler(e.x, e.y, e.z); };
     if (keys.empty()) return glm::quat(1, 0, 0, 0);
+    if (std::isnan(t)) t = 0;
     if (t <= keys.front().time) return rot(keys.front().value).q;
     if (t >= keys.back().time) return rot(keys.back().value).q;
     auto hi = std::upper_bound(keys.begin(), keys.end(), t, [](float v, const Keyframe& k) { return v < k.time; });

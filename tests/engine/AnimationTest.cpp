@@ -2,6 +2,7 @@
 // reflected fields, game time, and bad clip data.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -534,6 +535,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "event 'attackHitt'"},
         BadCase{"eventWithoutItsArgument", "", R"({"time": 0.3, "function": "withArg"})", "needs an \"arg\""}),
     [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(AnimFixture, BrokenSpeedsAndTimesNeitherHangNorPoisonThePose) {
+    Animation& a = animated(R"([{"name": "walk", "length": 0.001, "wrap": "loop",
+        "tracks": [{"property": "position", "keys": [[0, [0, 0, 0]], [0.001, [1, 0, 0]]]}],
+        "events": [{"time": 0.0005, "function": "step"}]}])");
+    a.object().addComponent<ClipListener>();
+    a.play("walk");
+    AnimationState* s = a.state("walk");
+    for (float speed : {std::nanf(""), INFINITY, -INFINITY, 1e30f, -1e30f, 1e6f}) {
+        SCOPED_TRACE(speed);
+        s->speed = speed;
+        engine.frame(0.3f);
+        s->setTime(std::nanf(""));
+        engine.frame(0.3f);
+        EXPECT_TRUE(std::isfinite(a.transform().localPosition().x));
+    }
+    EXPECT_TRUE(a.isPlaying("walk"));
+}
 
 TEST_F(AnimFixture, UnknownClipNamesLogOncePerNameAndChangeNothing) {
     Animation& a = animated(kTwoPoses);
