@@ -63,18 +63,46 @@ std::string seconds(float t) {
 
 // ---- states -----------------------------------------------------------------------------------------
 
+std::vector<const AnimationClip*> Animation::allClips() const {
+    std::vector<const AnimationClip*> out;
+    out.reserve(clips.size() + sharedClips.size());
+    for (const auto& c : clips) out.push_back(&c);
+    // The object's own clip of a name wins over a shared one.
+    for (const auto& a : sharedClips) {
+        const AnimationClip* c = a.get();
+        if (!c || std::any_of(clips.begin(), clips.end(), [&](const AnimationClip& own) { return own.name == c->name; }))
+            continue;
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool Animation::statesCurrent() const {
+    if (sharedClips.empty()) {
+        if (states_.size() != clips.size()) return false;
+        for (size_t i = 0; i < clips.size(); ++i)
+            if (states_[i]->clip_ != &clips[i] || states_[i]->serial_ != clips[i].serial) return false;
+        return true;
+    }
+    const auto all = allClips();
+    if (all.size() != states_.size()) return false;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (states_[i]->clip_ != all[i] || states_[i]->serial_ != all[i]->serial) return false;
+    return true;
+}
+
 void Animation::syncStates() const {
-    bool same = states_.size() == clips.size();
-    for (size_t i = 0; same && i < clips.size(); ++i)
-        same = states_[i]->clip_ == &clips[i] && states_[i]->serial_ == clips[i].serial;
-    if (same) return;
+    if (statesCurrent()) return;
     // Keep how far a clip of the same name had got, so that adding a clip does not restart the others.
+    const auto all = allClips();
     std::vector<std::unique_ptr<AnimationState>> next;
-    next.reserve(clips.size());
-    for (const auto& c : clips) {
-        auto s = std::unique_ptr<AnimationState>(new AnimationState(c));
-        for (auto& old : states_) {
-            if (!old || old->serial_ == 0 || old->name_ != c.name) continue;
+    std::vector<bool> taken(states_.size(), false);
+    next.reserve(all.size());
+    for (const AnimationClip* c : all) {
+        auto s = std::unique_ptr<AnimationState>(new AnimationState(*c));
+        for (size_t i = 0; i < states_.size(); ++i) {
+            const auto& old = states_[i];
+            if (taken[i] || old->name_ != c->name) continue;
             // The old clip may be gone; only the state's own numbers are read.
             s->speed = old->speed;
             s->weight = old->weight;
@@ -83,7 +111,7 @@ void Animation::syncStates() const {
             s->fading_ = old->fading_;
             s->fadeTarget_ = old->fadeTarget_;
             s->fadeRate_ = old->fadeRate_;
-            old->serial_ = 0;  // taken
+            taken[i] = true;
             break;
         }
         next.push_back(std::move(s));
@@ -668,6 +696,7 @@ void Animation::reflect(TypeBuilder<Animation>& t) {
     t.field("clip", &Animation::clip)
         .field("playAutomatically", &Animation::playAutomatically)
         .field("clips", &Animation::clips)
+        .field("sharedClips", &Animation::sharedClips)
         .property<std::vector<std::string>>("playing", [](const Animation& a) { return a.playingNames(); })
         .op("play", static_cast<bool (Animation::*)()>(&Animation::play))
         .op("stop", static_cast<void (Animation::*)()>(&Animation::stop))

@@ -3,7 +3,11 @@
 // cross-faded, queued and stopped by name. AnimationSystem advances every enabled Animation once per
 // frame, after update, routines and invokes, in game time.
 //
-//   {"type": "Animation", "clip": "idle", "playAutomatically": true, "clips": [CLIP, ...]}
+//   {"type": "Animation", "clip": "idle", "playAutomatically": true, "clips": [CLIP, ...],
+//    "sharedClips": ["DoorSwing"]}
+//
+// "sharedClips" names clip files shared by many objects, scenes/clips/NAME.json, each one CLIP (its
+// "name" may be left out: the file's name is used). A clip of the same name in "clips" wins.
 #include <memory>
 #include <set>
 #include <string>
@@ -19,6 +23,7 @@ namespace hex {
 class Animation : public Component {
 public:
     std::vector<AnimationClip> clips;
+    std::vector<Asset<AnimationClip>> sharedClips;
     /// The default clip, played by play() and, with playAutomatically, when the component is enabled.
     std::string clip;
     bool playAutomatically = true;
@@ -82,6 +87,8 @@ private:
     };
 
     void syncStates() const;
+    bool statesCurrent() const;
+    std::vector<const AnimationClip*> allClips() const;
     AnimationState* findOrWarn(const std::string& name, const char* what);
     void startState(AnimationState& s);
     void stopState(AnimationState& s);

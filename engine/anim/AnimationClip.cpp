@@ -4,6 +4,10 @@
 #include <atomic>
 #include <cmath>
 
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/io/SceneLoader.h"
+
 namespace hex {
 
 namespace {
@@ -211,5 +215,36 @@ Json AnimationClip::toJson() const {
     if (!ev.empty()) j["events"] = std::move(ev);
     return j;
 }
+
+namespace {
+
+// Shared clips: scenes/clips/NAME.json. A missing or broken file gives an empty clip of that name.
+std::shared_ptr<void> makeSharedClip(Engine& engine, const std::string& name) {
+    std::string dir = engine.config().dataDir;
+#ifdef HEXHOUSE_DATA_DIR
+    if (dir.empty()) dir = HEXHOUSE_DATA_DIR;
+#endif
+    const std::string path = dir + "/clips/" + name + ".json";
+    auto standIn = [&](const std::string& why) {
+        engine.log().warn("clip '" + name + "' (" + path + "): " + why + "; it plays as an empty clip");
+        auto c = std::make_shared<AnimationClip>();
+        c->name = name;
+        c->serial = AnimationClip::newSerial();
+        return c;
+    };
+    Json j;
+    std::string error;
+    if (!SceneLoader::readJson(path, j, error)) return standIn(error);
+    if (j.is_object() && !j.contains("name")) j["name"] = name;
+    try {
+        return std::make_shared<AnimationClip>(AnimationClip::fromJson(j));
+    } catch (const FieldError& e) {
+        return standIn(e.what());
+    }
+}
+
+}  // namespace
+
+HEX_REGISTER_ASSET_KIND("AnimationClip", makeSharedClip)
 
 }  // namespace hex

@@ -68,6 +68,7 @@ struct AnimationEvent {
 };
 
 struct AnimationClip {
+    static constexpr const char* kAssetType = "AnimationClip";
     std::string name;
     float length = 0;
     WrapMode wrap = WrapMode::Once;

@@ -678,4 +678,43 @@ TEST(AnimationSceneFile, ClipsInASceneFilePlayOnLoad) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(AnimationSharedClips, ClipFilesAreSharedByNameAndAMissingOneStandsInEmpty) {
+    const std::string dir = ::testing::TempDir() + "anim_shared_data";
+    std::filesystem::create_directories(dir + "/clips");
+    std::ofstream(dir + "/clips/DoorSwing.json") << R"(// both doors of the hall
+      {"length": 1, "tracks": [{"path": "Leaf", "property": "euler", "keys": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}]})";
+    EngineConfig config;
+    config.dataDir = dir;
+    Engine engine(config);
+    engine.log().setEcho(false);
+    engine.addSystem(std::make_unique<AnimationSystem>(engine));
+    engine.scenes().setLoader([](Scene&) { return true; });
+    engine.scenes().loadNow("Scen");
+    FieldContext ctx{&engine, nullptr, nullptr};
+
+    std::vector<Animation*> doors;
+    for (const char* own : {"[]", R"([{"name": "DoorSwing", "length": 1,
+            "tracks": [{"path": "Leaf", "property": "euler", "keys": [[0, [0, 0, 0]], [1, [0, -90, 0]]]}]}])"}) {
+        SceneObject& door = engine.scenes().current().createObject("Door");
+        engine.scenes().current().createObject("Leaf", &door);
+        auto* a = door.addComponent<Animation>();
+        a->type().field("clips")->set(*a, Json::parse(own), ctx);
+        a->type().field("sharedClips")->set(*a, Json::array({"DoorSwing", "Nope"}), ctx);
+        doors.push_back(a);
+    }
+    EXPECT_EQ(doors[0]->sharedClips[0].get(), doors[1]->sharedClips[0].get());
+    EXPECT_EQ(engine.log().problems(), 1);  // "Nope", once for both doors
+
+    for (Animation* a : doors) {
+        EXPECT_TRUE(a->play("DoorSwing"));
+        EXPECT_TRUE(a->play("Nope"));  // empty: ends at once
+        a->play("DoorSwing");
+    }
+    for (int i = 0; i < 70; ++i) engine.frame(kFrame);
+    EXPECT_NEAR(doors[0]->transform().find("Leaf")->localEulerAngles().y, 90.0f, 0.01f);
+    EXPECT_NEAR(doors[1]->transform().find("Leaf")->localEulerAngles().y, 270.0f, 0.01f);  // its own clip wins
+    EXPECT_EQ(engine.log().problems(), 1);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
