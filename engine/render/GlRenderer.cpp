@@ -61,14 +61,19 @@ uniform vec4 uLightPos[MAX_LIGHTS];    // xyz, type
 uniform vec4 uLightDir[MAX_LIGHTS];    // travel direction, cos of the outer half-angle
 uniform vec4 uLightColor[MAX_LIGHTS];  // colour times intensity, 1 / range^2
 uniform vec4 uLightCone[MAX_LIGHTS];   // cos of the inner half-angle
+uniform int uBackFaces;                // 0: skip surfaces facing away (see-through objects)
 out vec4 fragColor;
 void main() {
+    vec3 toCam = uCamPos - vWorld;
+    vec3 n = normalize(vNormal);
+    // Facing is judged by the normal, not by winding, so meshes of either winding draw the same.
+    if (dot(n, toCam) < 0.0) {
+        if (uBackFaces == 0) discard;
+        n = -n;  // thin walls and planes are lit from the side we see
+    }
     vec4 base = texture(uTex, vUv) * uColor * vColor;
     vec3 albedo = base.rgb * base.rgb;
-    vec3 toCam = uCamPos - vWorld;
     float dist = length(toCam);
-    vec3 n = normalize(vNormal);
-    if (dot(n, toCam) < 0.0) n = -n;  // thin walls and planes are lit from the side we see
     vec3 light = uAmbient * uAmbient;
     for (int i = 0; i < uLightCount; ++i) {
         vec3 L;
@@ -209,7 +214,7 @@ bool GlRenderer::init(std::string& error) {
     auto L = [&](const char* n) { return glGetUniformLocation(litProgram_, n); };
     u_ = {L("uModel"),    L("uViewProj"),   L("uNormalMat"),  L("uTexST"),      L("uColor"),     L("uEmission"),
           L("uAmbient"),  L("uCamPos"),     L("uFog"),        L("uFogColor"),   L("uLightCount"), L("uLightPos"),
-          L("uLightDir"), L("uLightColor"), L("uLightCone"),  L("uTex")};
+          L("uLightDir"), L("uLightColor"), L("uLightCone"),  L("uTex"),       L("uBackFaces")};
     overlayScreen_ = glGetUniformLocation(overlayProgram_, "uScreen");
     overlayTex_ = glGetUniformLocation(overlayProgram_, "uTex");
 
@@ -500,8 +505,11 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawn;
     };
+    glUniform1i(u_.backFaces, 1);
     for (DrawItem* it : opaque) drawOne(*it);
     if (!transparent.empty()) {
+        // A see-through box shows only its near side, as one layer of glass.
+        glUniform1i(u_.backFaces, 0);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);

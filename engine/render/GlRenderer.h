@@ -109,7 +109,7 @@ private:
     std::unordered_map<const Texture*, GpuTexture> textures_;
     struct LitUniforms {
         int model, viewProj, normalMat, texST, color, emission, ambient, camPos, fog, fogColor, lightCount,
-            lightPos, lightDir, lightColor, lightCone, tex;
+            lightPos, lightDir, lightColor, lightCone, tex, backFaces;
     } u_{};
     int overlayScreen_ = -1, overlayTex_ = -1;
     Stats stats_;

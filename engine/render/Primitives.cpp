@@ -35,12 +35,13 @@ std::shared_ptr<Mesh> makeBoxMesh(const Vector3& size, const Color& color) {
     const Vector3 h = size * 0.5f;
     const Vector3 X(h.x, 0, 0), Y(0, h.y, 0), Z(0, 0, h.z);
     // Texture coordinates in metres so a tiled texture keeps its scale on any box.
-    addQuad(*m, Z, X, Y, {0, 0, 1}, {size.x, size.y}, color);
-    addQuad(*m, -Z, -X, Y, {0, 0, -1}, {size.x, size.y}, color);
-    addQuad(*m, X, -Z, Y, {1, 0, 0}, {size.z, size.y}, color);
-    addQuad(*m, -X, Z, Y, {-1, 0, 0}, {size.z, size.y}, color);
-    addQuad(*m, Y, X, -Z, {0, 1, 0}, {size.x, size.z}, color);
-    addQuad(*m, -Y, X, Z, {0, -1, 0}, {size.x, size.z}, color);
+    // u runs to the right as each face is seen from outside.
+    addQuad(*m, Z, -X, Y, {0, 0, 1}, {size.x, size.y}, color);
+    addQuad(*m, -Z, X, Y, {0, 0, -1}, {size.x, size.y}, color);
+    addQuad(*m, X, Z, Y, {1, 0, 0}, {size.z, size.y}, color);
+    addQuad(*m, -X, -Z, Y, {-1, 0, 0}, {size.z, size.y}, color);
+    addQuad(*m, Y, X, Z, {0, 1, 0}, {size.x, size.z}, color);
+    addQuad(*m, -Y, X, -Z, {0, -1, 0}, {size.x, size.z}, color);
     return m;
 }
 
