@@ -440,7 +440,11 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         (it.transparent ? transparent : opaque).push_back(&it);
     }
     // Near first for opaque (the depth test rejects hidden pixels early), far first for blending.
-    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) { return a->viewDepth < b->viewDepth; });
+    // Opaque ones grouped by texture (changing the bound texture is dear on the software rasteriser).
+    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
+        if (a->texture != b->texture) return a->texture < b->texture;
+        return a->viewDepth < b->viewDepth;
+    });
     std::sort(transparent.begin(), transparent.end(), [](auto* a, auto* b) { return a->viewDepth > b->viewDepth; });
 
     glUseProgram(litProgram_);
@@ -457,6 +461,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     glDepthMask(GL_TRUE);
 
     Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
+    unsigned boundTex = ~0u;
     auto drawOne = [&](DrawItem& it) {
         // The lights that can reach this object, nearest first when there are too many.
         struct Pick {
@@ -499,7 +504,8 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glUniform4f(u_.texST, it.texST.x, it.texST.y, it.texST.z, it.texST.w);
         setColor(u_.color, it.color);
         glUniform3f(u_.emission, it.emission.r, it.emission.g, it.emission.b);
-        glBindTexture(GL_TEXTURE_2D, gpuTexture(it.texture));
+        const unsigned texId = gpuTexture(it.texture);
+        if (texId != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = texId);
         const GpuMesh& g = meshes_[it.mesh.get()];
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
