@@ -231,7 +231,9 @@ int frameCost(const char* shot) {
     auto houseEngine = makeEngine(W, H);
     auto* houseR = houseEngine->system<RenderSystem>();
     addViewer(houseEngine->scenes().current());
-    const int boxes = buildHouse(houseEngine->scenes().current());
+    int boxes = 1;
+    if (getenv("BONE")) addBox(houseEngine->scenes().current(), "wall", {1.5f, 1.6f, 3}, {20, 20, 0.1f}, nullptr, Color(0.5f, 0.5f, 0.5f, 1));
+    else boxes = buildHouse(houseEngine->scenes().current());
 
     // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
     timeFrames(*clearEngine, *clearR, 20);
@@ -247,8 +249,8 @@ int frameCost(const char* shot) {
     const double cm = median(clearMed), hm = median(houseMed);
     const auto st = houseR->stats();
     std::printf("clear-and-present frame 1280x720:  %.3f ms median\n", cm);
-    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn, %d culled): %.3f ms median\n", boxes,
-                size_t(7), st.drawn, st.culled, hm);
+    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn in %d draws, %d culled): %.3f ms median\n",
+                boxes, size_t(7), st.drawn, st.drawCalls, st.culled, hm);
     std::printf("ratio: %.2f x  [budget 4 x: %s]\n", hm / cm, hm / cm <= 4 ? "ok" : "OVER");
     if (shot) houseR->saveScreenshot(shot);
     return 0;

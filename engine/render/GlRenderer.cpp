@@ -14,6 +14,8 @@ namespace hex {
 namespace {
 
 constexpr int kMaxLights = 8;
+constexpr size_t kBatchFloats = 15;          // position, normal, uv, colour, emission
+constexpr size_t kBatchMaxVertices = 1024;  // bigger meshes are drawn from their own GPU copy
 
 // Written within the GLES 3 subset; only the version line differs on a phone.
 const char* kHeader = "#version 330 core\nprecision highp float;\n";
@@ -23,6 +25,7 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aEmission;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
@@ -31,8 +34,10 @@ out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+out vec3 vEmission;
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
+    vEmission = aEmission;
     vWorld = w.xyz;
     vNormal = uNormalMat * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
@@ -44,11 +49,11 @@ void main() {
 // Lighting runs on squared colours (close to linear light) and takes the root at the end, so the
 // flashlight's edge and the fog fall off smoothly instead of banding in the dark.
 const char* kLitFragment = R"(
-#define MAX_LIGHTS 8
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+in vec3 vEmission;
 uniform sampler2D uTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
@@ -56,44 +61,44 @@ uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec4 uFog;       // mode, density, start, end
 uniform vec3 uFogColor;
-uniform int uLightCount;
-uniform vec4 uLightPos[MAX_LIGHTS];    // xyz, type
-uniform vec4 uLightDir[MAX_LIGHTS];    // travel direction, cos of the outer half-angle
-uniform vec4 uLightColor[MAX_LIGHTS];  // colour times intensity, 1 / range^2
-uniform vec4 uLightCone[MAX_LIGHTS];   // cos of the inner half-angle
-uniform int uBackFaces;                // 0: skip surfaces facing away (see-through objects)
+#if LIGHTS > 0
+// Every kind of light goes through one formula: a directional light sits far away with no falloff,
+// a point light has a cone wider than the sphere.
+uniform vec4 uLightPos[LIGHTS];    // xyz
+uniform vec4 uLightDir[LIGHTS];    // travel direction, cos of the outer half-angle
+uniform vec4 uLightColor[LIGHTS];  // colour times intensity, 1 / range^2
+uniform vec4 uLightCone[LIGHTS];   // cos of the inner half-angle
+#endif
 out vec4 fragColor;
 void main() {
     vec3 toCam = uCamPos - vWorld;
     vec3 n = normalize(vNormal);
     // Facing is judged by the normal, not by winding, so meshes of either winding draw the same.
     if (dot(n, toCam) < 0.0) {
-        if (uBackFaces == 0) discard;
+#ifdef SEE_THROUGH
+        discard;
+#endif
         n = -n;  // thin walls and planes are lit from the side we see
     }
     vec4 base = texture(uTex, vUv) * uColor * vColor;
     vec3 albedo = base.rgb * base.rgb;
     float dist = length(toCam);
     vec3 light = uAmbient * uAmbient;
-    for (int i = 0; i < uLightCount; ++i) {
-        vec3 L;
-        float att = 1.0;
-        if (uLightPos[i].w < 0.5) {
-            L = -uLightDir[i].xyz;
-        } else {
-            vec3 d = uLightPos[i].xyz - vWorld;
-            float d2 = max(dot(d, d), 1e-6);
-            L = d * inversesqrt(d2);
-            float x = d2 * uLightColor[i].w;
-            float win = clamp(1.0 - x * x, 0.0, 1.0);
-            att = win * win / (1.0 + 8.0 * x);
-            if (uLightPos[i].w > 1.5)
-                att *= smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
-        }
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 d = uLightPos[i].xyz - vWorld;
+        float d2 = max(dot(d, d), 1e-6);
+        vec3 L = d * inversesqrt(d2);
+        float x = d2 * uLightColor[i].w;
+        float win = clamp(1.0 - x * x, 0.0, 1.0);
+        float att = win * win / (1.0 + 8.0 * x);
+        att *= smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
         float diff = max((dot(n, L) + 0.15) / 1.15, 0.0);
         light += uLightColor[i].rgb * (diff * att);
     }
-    vec3 c = sqrt(min(albedo * light + uEmission * uEmission, vec3(1.0)));
+#endif
+    vec3 e = uEmission + vEmission;
+    vec3 c = sqrt(min(albedo * light + e * e, vec3(1.0)));
     if (uFog.x > 0.5) {
         float f = uFog.x < 1.5 ? exp(-(uFog.y * dist) * (uFog.y * dist))
                                : clamp((uFog.w - dist) / max(uFog.w - uFog.z, 1e-4), 0.0, 1.0);
@@ -125,10 +130,10 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUv) * vColor; }
 )";
 
-GLuint compile(GLenum stage, const char* body, std::string& error) {
+GLuint compile(GLenum stage, const char* body, std::string& error, const char* defines = "") {
     const GLuint s = glCreateShader(stage);
-    const char* parts[2] = {kHeader, body};
-    glShaderSource(s, 2, parts, nullptr);
+    const char* parts[3] = {kHeader, defines, body};
+    glShaderSource(s, 3, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -142,10 +147,10 @@ GLuint compile(GLenum stage, const char* body, std::string& error) {
     return s;
 }
 
-GLuint link(const char* vs, const char* fs, std::string& error) {
+GLuint link(const char* vs, const char* fs, std::string& error, const char* defines = "") {
     const GLuint v = compile(GL_VERTEX_SHADER, vs, error);
     if (!v) return 0;
-    const GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+    const GLuint f = compile(GL_FRAGMENT_SHADER, fs, error, defines);
     if (!f) {
         glDeleteShader(v);
         return 0;
@@ -200,21 +205,45 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &whiteTexture_);
     glDeleteVertexArrays(1, &overlayVao_);
     glDeleteBuffers(1, &overlayVbo_);
-    glDeleteProgram(litProgram_);
+    glDeleteVertexArrays(1, &batchVao_);
+    glDeleteBuffers(1, &batchVbo_);
+    glDeleteBuffers(1, &batchEbo_);
+    for (auto& kind : lit_)
+        for (auto& p : kind) glDeleteProgram(p.id);
     glDeleteProgram(overlayProgram_);
     releaseTarget();
 }
 
+GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int lights) {
+    LitProgram& p = lit_[seeThrough ? 1 : 0][lights];
+    if (p.id || p.failed) return p.failed ? lit_[0][0] : p;
+    // Opaque surfaces never discard, so the rasteriser can test and write depth before shading; a
+    // fixed light count lets it unroll the loop.
+    const std::string defines =
+        "#define LIGHTS " + std::to_string(lights) + "\n" + (seeThrough ? "#define SEE_THROUGH\n" : "");
+    p.id = link(kLitVertex, kLitFragment, litError_, defines.c_str());
+    if (!p.id) {
+        p.failed = true;
+        log_.error("renderer: the shader for " + std::to_string(lights) + " lights: " + litError_);
+        return lit_[0][0];
+    }
+    auto L = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.u = {L("uModel"),    L("uViewProj"),   L("uNormalMat"), L("uTexST"),     L("uColor"),
+           L("uEmission"), L("uAmbient"),    L("uCamPos"),    L("uFog"),       L("uFogColor"),
+           L("uLightPos"), L("uLightDir"),   L("uLightColor"), L("uLightCone"), L("uTex")};
+    glUseProgram(p.id);
+    glUniform1i(p.u.tex, 0);
+    return p;
+}
+
 bool GlRenderer::init(std::string& error) {
-    litProgram_ = link(kLitVertex, kLitFragment, error);
-    if (!litProgram_) return false;
+    // One variant per light count is made when first needed; the unlit one must exist from the start.
+    if (!litProgram(false, 0).id) {
+        error = litError_;
+        return false;
+    }
     overlayProgram_ = link(kOverlayVertex, kOverlayFragment, error);
     if (!overlayProgram_) return false;
-
-    auto L = [&](const char* n) { return glGetUniformLocation(litProgram_, n); };
-    u_ = {L("uModel"),    L("uViewProj"),   L("uNormalMat"),  L("uTexST"),      L("uColor"),     L("uEmission"),
-          L("uAmbient"),  L("uCamPos"),     L("uFog"),        L("uFogColor"),   L("uLightCount"), L("uLightPos"),
-          L("uLightDir"), L("uLightColor"), L("uLightCone"),  L("uTex"),       L("uBackFaces")};
     overlayScreen_ = glGetUniformLocation(overlayProgram_, "uScreen");
     overlayTex_ = glGetUniformLocation(overlayProgram_, "uTex");
 
@@ -238,8 +267,24 @@ bool GlRenderer::init(std::string& error) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
     glBindVertexArray(0);
 
-    glUseProgram(litProgram_);
-    glUniform1i(u_.tex, 0);
+    glGenVertexArrays(1, &batchVao_);
+    glGenBuffers(1, &batchVbo_);
+    glGenBuffers(1, &batchEbo_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchEbo_);
+    {
+        const GLsizei bstride = GLsizei(kBatchFloats * sizeof(float));
+        const int sizes[5] = {3, 3, 2, 4, 3};
+        size_t offset = 0;
+        for (int a = 0; a < 5; ++a) {
+            glEnableVertexAttribArray(GLuint(a));
+            glVertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, bstride, reinterpret_cast<void*>(offset));
+            offset += size_t(sizes[a]) * sizeof(float);
+        }
+    }
+    glBindVertexArray(0);
+
     glUseProgram(overlayProgram_);
     glUniform1i(overlayTex_, 0);
     glUseProgram(0);
@@ -447,12 +492,22 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     });
     std::sort(transparent.begin(), transparent.end(), [](auto* a, auto* b) { return a->viewDepth > b->viewDepth; });
 
-    glUseProgram(litProgram_);
-    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(u_.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
-    glUniform3f(u_.camPos, s.cameraPosition.x, s.cameraPosition.y, s.cameraPosition.z);
-    glUniform4f(u_.fog, float(s.fogMode), s.fogDensity, s.fogStart, s.fogEnd);
-    glUniform3f(u_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    bool seeThrough = false;
+    const LitProgram* current = nullptr;
+    auto useProgram = [&](int lightCount) {
+        LitProgram& p = litProgram(seeThrough, lightCount);
+        if (&p == current) return;
+        current = &p;
+        u_ = p.u;
+        glUseProgram(p.id);
+        if (p.frame == frames_) return;
+        p.frame = frames_;
+        glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(u_.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
+        glUniform3f(u_.camPos, s.cameraPosition.x, s.cameraPosition.y, s.cameraPosition.z);
+        glUniform4f(u_.fog, float(s.fogMode), s.fogDensity, s.fogStart, s.fogEnd);
+        glUniform3f(u_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    };
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -460,66 +515,151 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
-    Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
+    glVertexAttrib3f(4, 0, 0, 0);  // no per-vertex emission outside batches
     unsigned boundTex = ~0u;
-    auto drawOne = [&](DrawItem& it) {
-        // The lights that can reach this object, nearest first when there are too many.
+    auto bindTexture = [&](const std::shared_ptr<Texture>& t) {
+        const unsigned id = gpuTexture(t);
+        if (id != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = id);
+    };
+
+    // Each draw gets the lights that reach any of its objects, those nearest in range first.
+    auto useLights = [&](DrawItem* const* group, size_t n) {
         struct Pick {
             const LightItem* l;
             float score;
         };
-        Pick picks[64];
-        int count = 0;
+        std::vector<Pick> picks;
         for (const LightItem& l : lights) {
-            if (count == 64) break;
             if (l.type == 0) {
-                picks[count++] = {&l, -1.0f};
+                picks.push_back({&l, -1.0f});
                 continue;
             }
-            const float d = glm::length(l.position - it.centre);
-            if (d < l.range + it.radius) picks[count++] = {&l, d / std::max(l.range, 1e-3f)};
+            float best = 1e30f;
+            for (size_t i = 0; i < n; ++i) {
+                const float d = glm::length(l.position - group[i]->centre);
+                if (d < l.range + group[i]->radius) best = std::min(best, d / std::max(l.range, 1e-3f));
+            }
+            if (best < 1e30f) picks.push_back({&l, best});
         }
-        if (count > kMaxLights)
-            std::partial_sort(picks, picks + kMaxLights, picks + count,
-                              [](const Pick& a, const Pick& b) { return a.score < b.score; });
-        count = std::min(count, kMaxLights);
-        for (int i = 0; i < count; ++i) {
+        const size_t count = std::min<size_t>(picks.size(), kMaxLights);
+        std::partial_sort(picks.begin(), picks.begin() + long(count), picks.end(),
+                          [](const Pick& a, const Pick& b) { return a.score < b.score; });
+        Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
+        for (size_t i = 0; i < count; ++i) {
             const LightItem& l = *picks[i].l;
-            lp[i] = Vector4(l.position, float(l.type));
-            ld[i] = Vector4(l.direction, l.cosOuter);
-            lc[i] = Vector4(l.color, 1.0f / std::max(l.range * l.range, 1e-6f));
-            lk[i] = Vector4(l.cosInner, 0, 0, 0);
+            if (l.type == 0) {
+                // Far away along its direction, no falloff, no cone.
+                lp[i] = Vector4(-l.direction * 1e5f, 0);
+                lc[i] = Vector4(l.color, 0);
+            } else {
+                lp[i] = Vector4(l.position, 0);
+                lc[i] = Vector4(l.color, 1.0f / std::max(l.range * l.range, 1e-6f));
+            }
+            const bool cone = l.type == 2;
+            ld[i] = Vector4(l.direction, cone ? l.cosOuter : -3.0f);
+            lk[i] = Vector4(cone ? l.cosInner : -2.0f, 0, 0, 0);
         }
-        stats_.lightsUsed += count;
-        glUniform1i(u_.lightCount, count);
+        stats_.lightsUsed += int(count);
+        useProgram(int(count));
         if (count) {
-            glUniform4fv(u_.lightPos, count, glm::value_ptr(lp[0]));
-            glUniform4fv(u_.lightDir, count, glm::value_ptr(ld[0]));
-            glUniform4fv(u_.lightColor, count, glm::value_ptr(lc[0]));
-            glUniform4fv(u_.lightCone, count, glm::value_ptr(lk[0]));
+            glUniform4fv(u_.lightPos, GLsizei(count), glm::value_ptr(lp[0]));
+            glUniform4fv(u_.lightDir, GLsizei(count), glm::value_ptr(ld[0]));
+            glUniform4fv(u_.lightColor, GLsizei(count), glm::value_ptr(lc[0]));
+            glUniform4fv(u_.lightCone, GLsizei(count), glm::value_ptr(lk[0]));
         }
+    };
+
+    // A big mesh is drawn from its cached GPU copy with its own material.
+    auto drawOne = [&](DrawItem& it) {
+        DrawItem* one = &it;
+        useLights(&one, 1);
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
         glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
         glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
         glUniform4f(u_.texST, it.texST.x, it.texST.y, it.texST.z, it.texST.w);
         setColor(u_.color, it.color);
         glUniform3f(u_.emission, it.emission.r, it.emission.g, it.emission.b);
-        const unsigned texId = gpuTexture(it.texture);
-        if (texId != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = texId);
+        bindTexture(it.texture);
         const GpuMesh& g = meshes_[it.mesh.get()];
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawn;
     };
-    glUniform1i(u_.backFaces, 1);
-    for (DrawItem* it : opaque) drawOne(*it);
+
+    // Small opaque meshes sharing a texture go out as one draw, put into world space on the CPU: the
+    // software rasteriser pays far more per draw than per vertex.
+    auto drawBatch = [&](DrawItem* const* group, size_t n) {
+        batchVerts_.clear();
+        batchIndices_.clear();
+        for (size_t k = 0; k < n; ++k) {
+            const DrawItem& it = *group[k];
+            const Mesh& m = *it.mesh;
+            const auto base = uint32_t(batchVerts_.size() / kBatchFloats);
+            const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
+            const Color& mc = it.color;
+            // Read with bounds checks: the data may have been edited since it was checked, without
+            // a new version.
+            const size_t count = m.positions.size();
+            for (size_t i = 0; i < count; ++i) {
+                const Vector3 p = Vector3(it.model * Vector4(m.positions[i], 1));
+                const Vector3 nr = normalMat * (i < m.normals.size() ? m.normals[i] : Vector3(0, 1, 0));
+                Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0);
+                uv = uv * Vector2(it.texST.x, it.texST.y) + Vector2(it.texST.z, it.texST.w);
+                const Color vc = i < m.colors.size() ? m.colors[i] : Color();
+                batchVerts_.insert(batchVerts_.end(),
+                                   {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, mc.r * vc.r, mc.g * vc.g, mc.b * vc.b,
+                                    mc.a * vc.a, it.emission.r, it.emission.g, it.emission.b});
+            }
+            const size_t whole = m.indices.size() / 3 * 3;
+            for (size_t k2 = 0; k2 < whole; ++k2) {
+                const uint32_t i = m.indices[k2];
+                batchIndices_.push_back(base + (i < count ? i : 0));
+            }
+        }
+        useLights(group, n);
+        const Matrix4 identity(1);
+        const glm::mat3 identity3(1);
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(identity3));
+        glUniform4f(u_.texST, 1, 1, 0, 0);
+        glUniform4f(u_.color, 1, 1, 1, 1);
+        glUniform3f(u_.emission, 0, 0, 0);
+        bindTexture(group[0]->texture);
+        glBindVertexArray(batchVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVerts_.size() * sizeof(float)), batchVerts_.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(uint32_t)),
+                     batchIndices_.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
+        stats_.drawn += int(n);
+        ++stats_.batches;
+    };
+
+    std::vector<DrawItem*> batch;
+    for (size_t i = 0; i < opaque.size();) {
+        DrawItem* it = opaque[i++];
+        if (it->mesh->positions.size() > kBatchMaxVertices) {
+            drawOne(*it);
+            ++stats_.batches;
+            continue;
+        }
+        batch.assign(1, it);
+        while (i < opaque.size() && opaque[i]->texture == it->texture &&
+               opaque[i]->mesh->positions.size() <= kBatchMaxVertices)
+            batch.push_back(opaque[i++]);
+        drawBatch(batch.data(), batch.size());
+    }
     if (!transparent.empty()) {
         // A see-through box shows only its near side, as one layer of glass.
-        glUniform1i(u_.backFaces, 0);
+        seeThrough = true;
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (DrawItem* it : transparent) drawOne(*it);
+        for (DrawItem* it : transparent) {
+            drawOne(*it);
+            ++stats_.batches;
+        }
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

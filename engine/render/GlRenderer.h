@@ -72,7 +72,7 @@ public:
     int height() const { return height_; }
 
     struct Stats {
-        int drawn = 0, culled = 0, lightsUsed = 0;
+        int drawn = 0, culled = 0, lightsUsed = 0, batches = 0;  // batches = draw calls of the 3D frame
     };
     const Stats& stats() const { return stats_; }
 
@@ -98,7 +98,7 @@ private:
     void releaseTarget();
 
     Log& log_;
-    unsigned litProgram_ = 0, overlayProgram_ = 0;
+    unsigned overlayProgram_ = 0;
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
     unsigned whiteTexture_ = 0;
@@ -108,12 +108,24 @@ private:
     std::unordered_map<const Mesh*, GpuMesh> meshes_;
     std::unordered_map<const Texture*, GpuTexture> textures_;
     struct LitUniforms {
-        int model, viewProj, normalMat, texST, color, emission, ambient, camPos, fog, fogColor, lightCount,
-            lightPos, lightDir, lightColor, lightCone, tex, backFaces;
+        int model, viewProj, normalMat, texST, color, emission, ambient, camPos, fog, fogColor, lightPos, lightDir,
+            lightColor, lightCone, tex;
     } u_{};
+    struct LitProgram {
+        unsigned id = 0;
+        LitUniforms u{};
+        int frame = -1;  // frame whose camera and fog it was given
+        bool failed = false;
+    };
+    LitProgram& litProgram(bool seeThrough, int lights);
+    LitProgram lit_[2][9];  // [opaque, see-through][light count]
+    std::string litError_;
     int overlayScreen_ = -1, overlayTex_ = -1;
     Stats stats_;
     std::vector<float> overlayVerts_;
+    unsigned batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
+    std::vector<float> batchVerts_;
+    std::vector<uint32_t> batchIndices_;
 };
 
 }  // namespace hex

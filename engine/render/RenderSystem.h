@@ -53,7 +53,7 @@ public:
     void finish();
 
     struct Stats {
-        int drawn = 0, culled = 0, lights = 0;
+        int drawn = 0, culled = 0, lights = 0, drawCalls = 0;
     };
     Stats stats() const;
 

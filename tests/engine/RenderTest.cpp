@@ -358,20 +358,39 @@ TEST_F(RenderFixture, MissingOrBrokenMeshesShowAStandInWithOneLogLine) {
     EXPECT_TRUE(standInAtCentre());
 }
 
-TEST_F(RenderFixture, EditedMeshIsUploadedAgainWhenItsVersionChanges) {
+TEST_F(RenderFixture, EditedMeshShowsOnceItsVersionChanges) {
     settings->ambientLight = Color(1, 1, 1, 1);
-    MeshRenderer* r = box("Wall", {0, 0, 3}, {10, 10, 0.2f});
-    auto mesh = makeBoxMesh({10, 10, 0.2f}, Color(1, 0, 0, 1));
-    r->mesh.ptr = mesh;
-    frame();
-    EXPECT_GT(centre().r, 0.9f);
-    for (Color& c : mesh->colors) c = Color(0, 1, 0, 1);
-    frame();
-    EXPECT_GT(centre().r, 0.9f) << "same version: the GPU copy stands";
-    ++mesh->version;
-    frame();
-    EXPECT_GT(centre().g, 0.9f);
-    EXPECT_LT(centre().r, 0.05f);
+    // Small meshes are batched each frame, big ones drawn from a kept GPU copy: both must follow edits.
+    const struct {
+        const char* what;
+        size_t extraVertices;
+    } sizes[] = {{"small mesh", 0}, {"big mesh", 3000}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.what);
+        MeshRenderer* r = box(c.what, {0, 0, 3}, {10, 10, 0.2f});
+        auto mesh = makeBoxMesh({10, 10, 0.2f}, Color(1, 0, 0, 1));
+        for (size_t i = 0; i < c.extraVertices; ++i) {  // unused, only to make it big
+            mesh->positions.push_back(Vector3(0));
+            mesh->normals.push_back(Vector3(0, 1, 0));
+            mesh->uvs.push_back(Vector2(0));
+            mesh->colors.push_back(Color());
+        }
+        r->mesh.ptr = mesh;
+        frame();
+        EXPECT_GT(centre().r, 0.9f);
+        for (Color& col : mesh->colors) col = Color(0, 1, 0, 1);
+        ++mesh->version;
+        frame();
+        EXPECT_GT(centre().g, 0.9f);
+        EXPECT_LT(centre().r, 0.05f);
+
+        // Broken after the check without a new version: still no crash and no stray reads.
+        mesh->indices[0] = 1u << 30;
+        mesh->normals.resize(3);
+        frame();
+        scene().destroy(r->object());
+        frame();
+    }
 }
 
 TEST_F(RenderFixture, ScreenshotIsAPngOfTheFrame) {
