@@ -1,0 +1,269 @@
+// Rendering cost on the software rasteriser, offscreen.
+//
+//   render_frame                 frame of a house-sized scene (~400 boxes, several lights, fog) at
+//                                1280x720 beside a clear-and-present-only frame, medians and their ratio
+//   render_frame --startup       program start to the first drawn frame (a fresh process each run)
+//   render_frame --shot FILE     also write the house frame as a PNG
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+
+extern char** environ;
+
+using namespace hex;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::unique_ptr<Engine> makeEngine(int w, int h) {
+    EngineConfig cfg;
+    cfg.mode = EngineConfig::Mode::Offscreen;
+    cfg.width = w;
+    cfg.height = h;
+    auto e = std::make_unique<Engine>(cfg);
+    e->log().setEcho(false);
+    e->scenes().setLoader([](Scene&) { return true; });
+    e->scenes().loadNow("Scen");
+    e->addSystem(std::make_unique<RenderSystem>(*e));
+    return e;
+}
+
+void addBox(Scene& s, const std::string& name, Vector3 pos, Vector3 size, const std::shared_ptr<Texture>& tex,
+            Color color) {
+    auto& o = s.createObject(name);
+    o.transform().setPosition(pos);
+    auto* r = o.addComponent<MeshRenderer>();
+    static auto unit = makeBoxMesh(Vector3(1));
+    if (getenv("BSHARE")) { r->mesh.ptr = unit; o.transform().setLocalScale(size); } else
+    r->mesh.ptr = makeBoxMesh(size);
+    r->mesh.name = "box";
+    r->mainTexture.ptr = getenv("BNOTEX") ? nullptr : tex;
+    r->color = color;
+}
+
+Light* addLight(Scene& s, const char* type, Vector3 pos, Vector3 euler, Color c, float intensity, float range) {
+    auto& o = s.createObject(std::string(type) + " light");
+    o.transform().setPosition(pos);
+    o.transform().setEulerAngles(euler);
+    auto* l = o.addComponent<Light>();
+    if (getenv("BNOLIGHT")) l->setEnabled(false);
+    l->type = type;
+    l->color = c;
+    l->intensity = intensity;
+    l->range = range;
+    return l;
+}
+
+/// The camera with its flashlight and the scene's settings: all a clear-only frame has.
+void addViewer(Scene& s) {
+    auto& cam = s.createObject("Main Camera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({1.5f, 1.6f, 1.0f});
+    cam.transform().setEulerAngles({8, 20, 0});
+    cam.addComponent<Camera>()->fieldOfView = 60;
+    auto* settings = s.createObject("Render Settings").addComponent<RenderSettings>();
+    settings->ambientLight = Color(0.06f, 0.06f, 0.08f, 1);
+    settings->fog = true;
+    settings->fogDensity = 0.06f;
+    settings->fogColor = Color(0.02f, 0.025f, 0.035f, 1);
+}
+
+/// A dark two-storey-sized house: 4 x 5 rooms of 5 x 5 m with floors, ceilings, walls with door gaps
+/// and furniture, ~400 boxes; a flashlight, a lamp in some rooms, and moonlight.
+int buildHouse(Scene& s) {
+    auto planks = makeCheckerTexture(64, 8, Color(0.45f, 0.33f, 0.22f, 1), Color(0.38f, 0.27f, 0.18f, 1));
+    auto paper = makeCheckerTexture(64, 4, Color(0.55f, 0.52f, 0.45f, 1), Color(0.5f, 0.47f, 0.4f, 1));
+    const Color white(1, 1, 1, 1);
+    int boxes = 0;
+    auto box = [&](Vector3 p, Vector3 size, const std::shared_ptr<Texture>& t, Color c = Color(1, 1, 1, 1)) {
+        addBox(s, "box" + std::to_string(boxes++), p, size, t, c);
+    };
+    const float room = 5, height = 3;
+    for (int rx = 0; rx < 4; ++rx)
+        for (int rz = 0; rz < 5; ++rz) {
+            const float x0 = rx * room, z0 = rz * room;
+            box({x0 + room / 2, -0.05f, z0 + room / 2}, {room, 0.1f, room}, planks);
+            box({x0 + room / 2, height + 0.05f, z0 + room / 2}, {room, 0.1f, room}, paper, Color(0.7f, 0.7f, 0.7f, 1));
+            // Two walls per room (the neighbours close the rest), each with a door gap.
+            box({x0 + 1.0f, height / 2, z0}, {2.0f, height, 0.12f}, paper);
+            box({x0 + 4.0f, height / 2, z0}, {2.0f, height, 0.12f}, paper);
+            box({x0 + 2.5f, height - 0.4f, z0}, {1.0f, 0.8f, 0.12f}, paper);
+            box({x0, height / 2, z0 + 1.0f}, {0.12f, height, 2.0f}, paper);
+            box({x0, height / 2, z0 + 4.0f}, {0.12f, height, 2.0f}, paper);
+            box({x0, height - 0.4f, z0 + 2.5f}, {0.12f, 0.8f, 1.0f}, paper);
+            // Furniture: a table with legs, a shelf, a chair.
+            box({x0 + 3.5f, 0.75f, z0 + 3.2f}, {1.4f, 0.06f, 0.8f}, planks);
+            for (int l = 0; l < 4; ++l)
+                box({x0 + 2.9f + (l % 2) * 1.2f, 0.36f, z0 + 2.9f + (l / 2) * 0.6f}, {0.06f, 0.72f, 0.06f}, planks);
+            box({x0 + 0.4f, 1.0f, z0 + 2.5f}, {0.4f, 2.0f, 1.2f}, planks, Color(0.6f, 0.5f, 0.45f, 1));
+            box({x0 + 1.6f, 0.45f, z0 + 1.4f}, {0.5f, 0.9f, 0.5f}, planks, Color(0.5f, 0.3f, 0.25f, 1));
+            box({x0 + 4.2f, 0.3f, z0 + 0.8f}, {0.6f, 0.6f, 0.6f}, nullptr, Color(0.3f, 0.3f, 0.32f, 1));
+            box({x0 + 2.2f, 1.8f, z0 + 4.8f}, {0.9f, 0.7f, 0.05f}, nullptr, Color(0.25f, 0.1f, 0.08f, 1));
+            box({x0 + 1.2f, 0.02f, z0 + 3.8f}, {1.6f, 0.02f, 1.0f}, nullptr, Color(0.35f, 0.1f, 0.1f, 1));
+        }
+    // Outer walls.
+    box({10, height / 2, 25}, {20, height, 0.12f}, paper);
+    box({20, height / 2, 12.5f}, {0.12f, height, 25}, paper);
+    while (boxes < 400) {
+        const int i = boxes;
+        box({0.6f + float(i % 19), 0.1f, 0.4f + float(i % 23)}, {0.2f, 0.2f, 0.2f}, nullptr, Color(0.4f, 0.35f, 0.3f, 1));
+    }
+    Light* flash = addLight(s, "spot", {0, 0, 0}, {0, 0, 0}, Color(1, 0.86f, 0.66f, 1), 2.4f, 18);
+    flash->spotAngle = 46;
+    flash->spotSoftness = 0.45f;
+    flash->object().transform().setParent(&s.find("Main Camera")->transform(), false);
+    for (int i = 0; i < 5; ++i)
+        addLight(s, "point", {2.5f + 5.0f * float(i % 4), 2.4f, 2.5f + 5.0f * float(i)}, {0, 0, 0},
+                 Color(1, 0.6f, 0.3f, 1), 0.8f, 4.5f);
+    addLight(s, "directional", {0, 10, 0}, {50, 160, 0}, Color(0.35f, 0.4f, 0.6f, 1), 0.12f, 100);
+    return boxes;
+}
+
+struct FrameTimes {
+    double median = 0, best = 0;
+};
+
+FrameTimes timeFrames(Engine& e, RenderSystem& r, int frames) {
+    std::vector<double> t;
+    for (int i = 0; i < frames; ++i) {
+        const auto a = Clock::now();
+        e.frame(1.0f / 60);
+        r.finish();  // the frame is only done when the rasteriser is
+        t.push_back(ms(Clock::now() - a));
+    }
+    return {median(t), *std::min_element(t.begin(), t.end())};
+}
+
+int startupChild() {
+    auto e = makeEngine(1280, 720);
+    auto* r = e->system<RenderSystem>();
+    if (!r->drawing()) {
+        std::printf("no GL: %s\n", r->startError().c_str());
+        return 1;
+    }
+    // A menu-like first frame: camera, a few boxes, the interface quads over it.
+    Scene& s = e->scenes().current();
+    addViewer(s);
+    for (int i = 0; i < 10; ++i)
+        addBox(s, "b", {float(i) - 5, 0, 6}, {0.8f, 0.8f, 0.8f}, nullptr, Color(0.5f, 0.5f, 0.5f, 1));
+    addLight(s, "point", {0, 2, 4}, {0, 0, 0}, Color(1, 1, 1, 1), 1, 10);
+    for (int i = 0; i < 6; ++i) r->overlay().quads.push_back({{40.0f, 40.0f + 90 * i}, {400.0f, 110.0f + 90 * i}, Color(0.1f, 0.1f, 0.1f, 0.8f)});
+    e->frame(1.0f / 60);
+    r->finish();
+    std::printf("frame\n");
+    std::fflush(stdout);
+    _exit(0);  // the figure is start to first frame; teardown is not part of it
+}
+
+int startup(const char* self) {
+    std::vector<double> runs;
+    for (int i = 0; i < 7; ++i) {
+        int out[2];
+        if (pipe(out) != 0) return 1;
+        posix_spawn_file_actions_t fa;
+        posix_spawn_file_actions_init(&fa);
+        posix_spawn_file_actions_adddup2(&fa, out[1], 1);
+        posix_spawn_file_actions_addclose(&fa, out[0]);
+        char arg0[] = "render_frame", arg1[] = "--startup-child";
+        char* argv[] = {arg0, arg1, nullptr};
+        pid_t pid = 0;
+        const auto t0 = Clock::now();
+        if (posix_spawn(&pid, self, &fa, nullptr, argv, environ) != 0) return 1;
+        close(out[1]);
+        char buf[256] = {};
+        size_t got = 0;
+        for (ssize_t n; got < sizeof buf - 1 && (n = read(out[0], buf + got, sizeof buf - 1 - got)) > 0;) {
+            got += size_t(n);
+            if (std::strchr(buf, '\n')) break;
+        }
+        const double t = ms(Clock::now() - t0);
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        posix_spawn_file_actions_destroy(&fa);
+        if (std::strncmp(buf, "frame", 5) != 0) {
+            std::printf("the child did not draw: %s\n", buf);
+            return 1;
+        }
+        runs.push_back(t);
+    }
+    const double m = median(runs);
+    std::printf("start to first frame (offscreen 1280x720, fresh process, median of %zu): %.1f ms  [budget 300 ms: %s]\n",
+                runs.size(), m, m <= 300 ? "ok" : "OVER");
+    return m <= 300 ? 0 : 1;
+}
+
+int frameCost(const char* shot) {
+    auto clearEngine = makeEngine(1280, 720);
+    auto* clearR = clearEngine->system<RenderSystem>();
+    if (!clearR->drawing()) {
+        std::printf("no GL: %s\n", clearR->startError().c_str());
+        return 1;
+    }
+    addViewer(clearEngine->scenes().current());
+
+    const int W = getenv("BW") ? atoi(getenv("BW")) : 1280, H = getenv("BH") ? atoi(getenv("BH")) : 720;
+    auto houseEngine = makeEngine(W, H);
+    auto* houseR = houseEngine->system<RenderSystem>();
+    addViewer(houseEngine->scenes().current());
+    int boxes = 1;
+    if (getenv("BONE")) addBox(houseEngine->scenes().current(), "wall", {1.5f, 1.6f, 3}, {20, 20, 0.1f}, nullptr, Color(0.5f, 0.5f, 0.5f, 1));
+    else boxes = buildHouse(houseEngine->scenes().current());
+
+    // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
+    timeFrames(*clearEngine, *clearR, 20);
+    timeFrames(*houseEngine, *houseR, 20);
+    std::vector<double> clearMed, houseMed;
+    FrameTimes c{}, h{};
+    for (int block = 0; block < 5; ++block) {
+        c = timeFrames(*clearEngine, *clearR, 40);
+        h = timeFrames(*houseEngine, *houseR, 40);
+        clearMed.push_back(c.median);
+        houseMed.push_back(h.median);
+    }
+    const double cm = median(clearMed), hm = median(houseMed);
+    const auto st = houseR->stats();
+    std::printf("clear-and-present frame 1280x720:  %.3f ms median\n", cm);
+    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn in %d draws, %d culled): %.3f ms median\n",
+                boxes, size_t(7), st.drawn, st.drawCalls, st.culled, hm);
+    std::printf("ratio: %.2f x  [budget 4 x: %s]\n", hm / cm, hm / cm <= 4 ? "ok" : "OVER");
+    if (shot) houseR->saveScreenshot(shot);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* shot = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--startup")) return startup("/proc/self/exe");
+        if (!std::strcmp(argv[i], "--startup-child")) return startupChild();
+        if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
+    }
+    return frameCost(shot);
+}

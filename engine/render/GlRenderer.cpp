@@ -1,0 +1,728 @@
+#include "engine/render/GlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Primitives.h"
+
+namespace hex {
+
+namespace {
+
+constexpr int kMaxLights = 8;
+constexpr size_t kBatchFloats = 15;          // position, normal, uv, colour, emission
+constexpr size_t kBatchMaxVertices = 1024;  // bigger meshes are drawn from their own GPU copy
+
+// Written within the GLES 3 subset; only the version line differs on a phone.
+const char* kHeader = "#version 330 core\nprecision highp float;\n";
+
+const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec3 aEmission;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    vEmission = aEmission;
+    vWorld = w.xyz;
+    vNormal = uNormalMat * aNormal;
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    vColor = aColor;
+    gl_Position = uViewProj * w;
+}
+)";
+
+// Lighting runs on squared colours (close to linear light) and takes the root at the end, so the
+// flashlight's edge and the fog fall off smoothly instead of banding in the dark.
+const char* kLitFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vEmission;
+uniform sampler2D uTex;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform vec4 uFog;       // mode, density, start, end
+uniform vec3 uFogColor;
+#if LIGHTS > 0
+// Every kind of light goes through one formula: a directional light sits far away with no falloff,
+// a point light has a cone wider than the sphere.
+uniform vec4 uLightPos[LIGHTS];    // xyz
+uniform vec4 uLightDir[LIGHTS];    // travel direction, cos of the outer half-angle
+uniform vec4 uLightColor[LIGHTS];  // colour times intensity, 1 / range^2
+uniform vec4 uLightCone[LIGHTS];   // cos of the inner half-angle
+#endif
+out vec4 fragColor;
+void main() {
+    vec3 toCam = uCamPos - vWorld;
+    vec3 n = normalize(vNormal);
+    // Facing is judged by the normal, not by winding, so meshes of either winding draw the same.
+    if (dot(n, toCam) < 0.0) {
+#ifdef SEE_THROUGH
+        discard;
+#endif
+        n = -n;  // thin walls and planes are lit from the side we see
+    }
+    vec4 base = texture(uTex, vUv) * uColor * vColor;
+    vec3 albedo = base.rgb * base.rgb;
+    float dist = length(toCam);
+    vec3 light = uAmbient * uAmbient;
+#if LIGHTS > 0
+    for (int i = 0; i < LIGHTS; ++i) {
+        vec3 d = uLightPos[i].xyz - vWorld;
+        float d2 = max(dot(d, d), 1e-6);
+        vec3 L = d * inversesqrt(d2);
+        float x = d2 * uLightColor[i].w;
+        float win = clamp(1.0 - x * x, 0.0, 1.0);
+        float att = win * win / (1.0 + 8.0 * x);
+        att *= smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
+        float diff = max((dot(n, L) + 0.15) / 1.15, 0.0);
+        light += uLightColor[i].rgb * (diff * att);
+    }
+#endif
+    vec3 e = uEmission + vEmission;
+    vec3 c = sqrt(min(albedo * light + e * e, vec3(1.0)));
+    if (uFog.x > 0.5) {
+        float f = uFog.x < 1.5 ? exp(-(uFog.y * dist) * (uFog.y * dist))
+                               : clamp((uFog.w - dist) / max(uFog.w - uFog.z, 1e-4), 0.0, 1.0);
+        c = mix(uFogColor, c, f);
+    }
+    fragColor = vec4(c, base.a);
+}
+)";
+
+const char* kOverlayVertex = R"(
+layout(location = 0) in vec2 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPos / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kOverlayFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUv) * vColor; }
+)";
+
+GLuint compile(GLenum stage, const char* body, std::string& error, const char* defines = "") {
+    const GLuint s = glCreateShader(stage);
+    const char* parts[3] = {kHeader, defines, body};
+    glShaderSource(s, 3, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buf[1024] = {};
+        glGetShaderInfoLog(s, sizeof buf, nullptr, buf);
+        error = std::string("shader does not compile: ") + buf;
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint link(const char* vs, const char* fs, std::string& error, const char* defines = "") {
+    const GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+    if (!v) return 0;
+    const GLuint f = compile(GL_FRAGMENT_SHADER, fs, error, defines);
+    if (!f) {
+        glDeleteShader(v);
+        return 0;
+    }
+    const GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char buf[1024] = {};
+        glGetProgramInfoLog(p, sizeof buf, nullptr, buf);
+        error = std::string("shaders do not link: ") + buf;
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+bool meshProblem(const Mesh& m, std::string& why) {
+    const size_t n = m.positions.size();
+    if (n == 0) why = "no vertices";
+    else if (m.indices.empty() || m.indices.size() % 3 != 0) why = "index count is not a positive multiple of 3";
+    else if (!m.normals.empty() && m.normals.size() != n) why = "normals do not match the vertices";
+    else if (!m.uvs.empty() && m.uvs.size() != n) why = "uvs do not match the vertices";
+    else if (!m.colors.empty() && m.colors.size() != n) why = "colours do not match the vertices";
+    else if (*std::max_element(m.indices.begin(), m.indices.end()) >= n) why = "an index points past the vertices";
+    else {
+        for (const Vector3& p : m.positions)
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+                why = "a vertex is not a finite number";
+                break;
+            }
+    }
+    return !why.empty();
+}
+
+void setColor(GLint loc, const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
+
+}  // namespace
+
+GlRenderer::~GlRenderer() {
+    for (auto& [k, g] : meshes_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vbo);
+        glDeleteBuffers(1, &g.ebo);
+    }
+    for (auto& [k, t] : textures_) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &whiteTexture_);
+    glDeleteVertexArrays(1, &overlayVao_);
+    glDeleteBuffers(1, &overlayVbo_);
+    glDeleteVertexArrays(1, &batchVao_);
+    glDeleteBuffers(1, &batchVbo_);
+    glDeleteBuffers(1, &batchEbo_);
+    for (auto& kind : lit_)
+        for (auto& p : kind) glDeleteProgram(p.id);
+    glDeleteProgram(overlayProgram_);
+    releaseTarget();
+}
+
+GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int lights) {
+    LitProgram& p = lit_[seeThrough ? 1 : 0][lights];
+    if (p.id || p.failed) return p.failed ? lit_[0][0] : p;
+    // Opaque surfaces never discard, so the rasteriser can test and write depth before shading; a
+    // fixed light count lets it unroll the loop.
+    const std::string defines =
+        "#define LIGHTS " + std::to_string(lights) + "\n" + (seeThrough ? "#define SEE_THROUGH\n" : "");
+    p.id = link(kLitVertex, kLitFragment, litError_, defines.c_str());
+    if (!p.id) {
+        p.failed = true;
+        log_.error("renderer: the shader for " + std::to_string(lights) + " lights: " + litError_);
+        return lit_[0][0];
+    }
+    auto L = [&](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.u = {L("uModel"),    L("uViewProj"),   L("uNormalMat"), L("uTexST"),     L("uColor"),
+           L("uEmission"), L("uAmbient"),    L("uCamPos"),    L("uFog"),       L("uFogColor"),
+           L("uLightPos"), L("uLightDir"),   L("uLightColor"), L("uLightCone"), L("uTex")};
+    glUseProgram(p.id);
+    glUniform1i(p.u.tex, 0);
+    return p;
+}
+
+bool GlRenderer::init(std::string& error) {
+    // One variant per light count is made when first needed; the unlit one must exist from the start.
+    if (!litProgram(false, 0).id) {
+        error = litError_;
+        return false;
+    }
+    overlayProgram_ = link(kOverlayVertex, kOverlayFragment, error);
+    if (!overlayProgram_) return false;
+    overlayScreen_ = glGetUniformLocation(overlayProgram_, "uScreen");
+    overlayTex_ = glGetUniformLocation(overlayProgram_, "uTex");
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &whiteTexture_);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    glGenVertexArrays(1, &overlayVao_);
+    glGenBuffers(1, &overlayVbo_);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+    const GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+
+    glGenVertexArrays(1, &batchVao_);
+    glGenBuffers(1, &batchVbo_);
+    glGenBuffers(1, &batchEbo_);
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchEbo_);
+    {
+        const GLsizei bstride = GLsizei(kBatchFloats * sizeof(float));
+        const int sizes[5] = {3, 3, 2, 4, 3};
+        size_t offset = 0;
+        for (int a = 0; a < 5; ++a) {
+            glEnableVertexAttribArray(GLuint(a));
+            glVertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, bstride, reinterpret_cast<void*>(offset));
+            offset += size_t(sizes[a]) * sizeof(float);
+        }
+    }
+    glBindVertexArray(0);
+
+    glUseProgram(overlayProgram_);
+    glUniform1i(overlayTex_, 0);
+    glUseProgram(0);
+    if (const GLenum e = glGetError(); e != GL_NO_ERROR) {
+        error = "OpenGL error " + std::to_string(e) + " while setting up the renderer";
+        return false;
+    }
+    return true;
+}
+
+void GlRenderer::releaseTarget() {
+    if (fbo_) glDeleteFramebuffers(1, &fbo_);
+    if (colorRb_) glDeleteRenderbuffers(1, &colorRb_);
+    if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
+    fbo_ = colorRb_ = depthRb_ = 0;
+}
+
+void GlRenderer::beginFrame(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (!fbo_ || width != width_ || height != height_) {
+        releaseTarget();
+        width_ = width;
+        height_ = height;
+        glGenRenderbuffers(1, &colorRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenRenderbuffers(1, &depthRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glGenFramebuffers(1, &fbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            log_.error("renderer: the frame target of " + std::to_string(width) + "x" + std::to_string(height) +
+                       " is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width_, height_);
+    framed_ = true;
+    if (++frames_ % 300 == 0) evictExpired();
+}
+
+void GlRenderer::clearOnly(const Color& c) {
+    glDepthMask(GL_TRUE);
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::evictExpired() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteVertexArrays(1, &it->second.vao);
+            glDeleteBuffers(1, &it->second.vbo);
+            glDeleteBuffers(1, &it->second.ebo);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void GlRenderer::upload(GpuMesh& g, const Mesh& m) {
+    std::string why;
+    g.valid = !meshProblem(m, why);
+    if (!g.valid) {
+        log_.warn("renderer: mesh '" + m.name + "' cannot be drawn (" + why + "); drawn as a stand-in");
+        return;
+    }
+    // Interleaved: position, normal, uv, colour. Missing arrays get plain defaults.
+    const size_t n = m.positions.size();
+    std::vector<float> v;
+    v.reserve(n * 12);
+    for (size_t i = 0; i < n; ++i) {
+        const Vector3& p = m.positions[i];
+        const Vector3 nr = m.normals.empty() ? Vector3(0, 1, 0) : m.normals[i];
+        const Vector2 uv = m.uvs.empty() ? Vector2(0) : m.uvs[i];
+        const Color c = m.colors.empty() ? Color() : m.colors[i];
+        v.insert(v.end(), {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    if (!g.vao) {
+        glGenVertexArrays(1, &g.vao);
+        glGenBuffers(1, &g.vbo);
+        glGenBuffers(1, &g.ebo);
+    }
+    glBindVertexArray(g.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(v.size() * sizeof(float)), v.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * sizeof(uint32_t)), m.indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    const int sizes[4] = {3, 3, 2, 4};
+    size_t offset = 0;
+    for (int a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(GLuint(a));
+        glVertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += size_t(sizes[a]) * sizeof(float);
+    }
+    glBindVertexArray(0);
+    g.indexCount = int(m.indices.size());
+    g.boundsMin = m.boundsMin();
+    g.boundsMax = m.boundsMax();
+}
+
+GlRenderer::GpuMesh& GlRenderer::gpuMesh(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& g = meshes_[mesh.get()];
+    // A different Mesh at a freed address shows as an expired source.
+    const bool stale = g.source.expired() || g.source.lock() != mesh;
+    if (stale || g.version != mesh->version) {
+        g.source = mesh;
+        g.version = mesh->version;
+        upload(g, *mesh);
+    }
+    return g;
+}
+
+unsigned GlRenderer::gpuTexture(const std::shared_ptr<Texture>& tex) {
+    if (!tex) return whiteTexture_;
+    GpuTexture& g = textures_[tex.get()];
+    const bool stale = g.source.expired() || g.source.lock() != tex;
+    if (g.id && !stale && g.version == tex->version) return g.valid ? g.id : gpuTexture(standInTexture());
+    g.source = tex;
+    g.version = tex->version;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    const Texture& t = *tex;
+    g.valid = t.width > 0 && t.height > 0 && t.width <= maxSize && t.height <= maxSize &&
+              t.pixels.size() == size_t(t.width) * size_t(t.height) * 4;
+    if (!g.id) glGenTextures(1, &g.id);
+    if (!g.valid) {
+        log_.warn("renderer: texture '" + t.name + "' cannot be used (" + std::to_string(t.width) + "x" +
+                  std::to_string(t.height) + ", " + std::to_string(t.pixels.size()) + " bytes); drawn as a stand-in");
+        return tex == standInTexture() ? whiteTexture_ : gpuTexture(standInTexture());
+    }
+    glBindTexture(GL_TEXTURE_2D, g.id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.pixels.data());
+    const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (t.smooth) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    } else {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    return g.id;
+}
+
+void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, const std::vector<LightItem>& lights) {
+    stats_ = {};
+    clearOnly(s.clearColor);
+    const Matrix4 viewProj = s.projection * s.view;
+
+    // Frustum planes from the combined matrix (rows of its transpose), for sphere culling.
+    const Matrix4 m = glm::transpose(viewProj);
+    Vector4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (auto& p : planes) p /= std::max(glm::length(Vector3(p)), 1e-8f);
+
+    std::vector<DrawItem*> opaque, transparent;
+    opaque.reserve(items.size());
+    for (DrawItem& it : items) {
+        GpuMesh& g = gpuMesh(it.mesh);
+        if (!g.valid) {
+            it.mesh = standInMesh();
+            it.texture = standInTexture();
+            gpuMesh(it.mesh);
+        }
+        const GpuMesh& gm = meshes_[it.mesh.get()];
+        const Vector3 localCentre = (gm.boundsMin + gm.boundsMax) * 0.5f;
+        it.centre = Vector3(it.model * Vector4(localCentre, 1));
+        const float scale = std::max({glm::length(Vector3(it.model[0])), glm::length(Vector3(it.model[1])),
+                                      glm::length(Vector3(it.model[2]))});
+        it.radius = glm::length(gm.boundsMax - gm.boundsMin) * 0.5f * scale;
+        bool visible = true;
+        for (const auto& p : planes)
+            if (glm::dot(Vector3(p), it.centre) + p.w < -it.radius) {
+                visible = false;
+                break;
+            }
+        if (!visible) {
+            ++stats_.culled;
+            continue;
+        }
+        it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
+        (it.transparent ? transparent : opaque).push_back(&it);
+    }
+    // Near first for opaque (the depth test rejects hidden pixels early), far first for blending.
+    // Opaque ones grouped by texture (changing the bound texture is dear on the software rasteriser).
+    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
+        if (a->texture != b->texture) return a->texture < b->texture;
+        return a->viewDepth < b->viewDepth;
+    });
+    std::sort(transparent.begin(), transparent.end(), [](auto* a, auto* b) { return a->viewDepth > b->viewDepth; });
+
+    bool seeThrough = false;
+    const LitProgram* current = nullptr;
+    auto useProgram = [&](int lightCount) {
+        LitProgram& p = litProgram(seeThrough, lightCount);
+        if (&p == current) return;
+        current = &p;
+        u_ = p.u;
+        glUseProgram(p.id);
+        if (p.frame == frames_) return;
+        p.frame = frames_;
+        glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3f(u_.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
+        glUniform3f(u_.camPos, s.cameraPosition.x, s.cameraPosition.y, s.cameraPosition.z);
+        glUniform4f(u_.fog, float(s.fogMode), s.fogDensity, s.fogStart, s.fogEnd);
+        glUniform3f(u_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    };
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    glVertexAttrib3f(4, 0, 0, 0);  // no per-vertex emission outside batches
+    unsigned boundTex = ~0u;
+    auto bindTexture = [&](const std::shared_ptr<Texture>& t) {
+        const unsigned id = gpuTexture(t);
+        if (id != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = id);
+    };
+
+    // Each draw gets the lights that reach any of its objects, those nearest in range first.
+    auto useLights = [&](DrawItem* const* group, size_t n) {
+        struct Pick {
+            const LightItem* l;
+            float score;
+        };
+        std::vector<Pick> picks;
+        for (const LightItem& l : lights) {
+            if (l.type == 0) {
+                picks.push_back({&l, -1.0f});
+                continue;
+            }
+            float best = 1e30f;
+            for (size_t i = 0; i < n; ++i) {
+                const float d = glm::length(l.position - group[i]->centre);
+                if (d < l.range + group[i]->radius) best = std::min(best, d / std::max(l.range, 1e-3f));
+            }
+            if (best < 1e30f) picks.push_back({&l, best});
+        }
+        const size_t count = std::min<size_t>(picks.size(), kMaxLights);
+        std::partial_sort(picks.begin(), picks.begin() + long(count), picks.end(),
+                          [](const Pick& a, const Pick& b) { return a.score < b.score; });
+        Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
+        for (size_t i = 0; i < count; ++i) {
+            const LightItem& l = *picks[i].l;
+            if (l.type == 0) {
+                // Far away along its direction, no falloff, no cone.
+                lp[i] = Vector4(-l.direction * 1e5f, 0);
+                lc[i] = Vector4(l.color, 0);
+            } else {
+                lp[i] = Vector4(l.position, 0);
+                lc[i] = Vector4(l.color, 1.0f / std::max(l.range * l.range, 1e-6f));
+            }
+            const bool cone = l.type == 2;
+            ld[i] = Vector4(l.direction, cone ? l.cosOuter : -3.0f);
+            lk[i] = Vector4(cone ? l.cosInner : -2.0f, 0, 0, 0);
+        }
+        stats_.lightsUsed += int(count);
+        useProgram(int(count));
+        if (count) {
+            glUniform4fv(u_.lightPos, GLsizei(count), glm::value_ptr(lp[0]));
+            glUniform4fv(u_.lightDir, GLsizei(count), glm::value_ptr(ld[0]));
+            glUniform4fv(u_.lightColor, GLsizei(count), glm::value_ptr(lc[0]));
+            glUniform4fv(u_.lightCone, GLsizei(count), glm::value_ptr(lk[0]));
+        }
+    };
+
+    // A big mesh is drawn from its cached GPU copy with its own material.
+    auto drawOne = [&](DrawItem& it) {
+        DrawItem* one = &it;
+        useLights(&one, 1);
+        const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
+        glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+        glUniform4f(u_.texST, it.texST.x, it.texST.y, it.texST.z, it.texST.w);
+        setColor(u_.color, it.color);
+        glUniform3f(u_.emission, it.emission.r, it.emission.g, it.emission.b);
+        bindTexture(it.texture);
+        const GpuMesh& g = meshes_[it.mesh.get()];
+        glBindVertexArray(g.vao);
+        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawn;
+    };
+
+    // Small opaque meshes sharing a texture go out as one draw, put into world space on the CPU: the
+    // software rasteriser pays far more per draw than per vertex.
+    auto drawBatch = [&](DrawItem* const* group, size_t n) {
+        batchVerts_.clear();
+        batchIndices_.clear();
+        for (size_t k = 0; k < n; ++k) {
+            const DrawItem& it = *group[k];
+            const Mesh& m = *it.mesh;
+            const auto base = uint32_t(batchVerts_.size() / kBatchFloats);
+            const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
+            const Color& mc = it.color;
+            // Read with bounds checks: the data may have been edited since it was checked, without
+            // a new version.
+            const size_t count = m.positions.size();
+            for (size_t i = 0; i < count; ++i) {
+                const Vector3 p = Vector3(it.model * Vector4(m.positions[i], 1));
+                const Vector3 nr = normalMat * (i < m.normals.size() ? m.normals[i] : Vector3(0, 1, 0));
+                Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0);
+                uv = uv * Vector2(it.texST.x, it.texST.y) + Vector2(it.texST.z, it.texST.w);
+                const Color vc = i < m.colors.size() ? m.colors[i] : Color();
+                batchVerts_.insert(batchVerts_.end(),
+                                   {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, mc.r * vc.r, mc.g * vc.g, mc.b * vc.b,
+                                    mc.a * vc.a, it.emission.r, it.emission.g, it.emission.b});
+            }
+            const size_t whole = m.indices.size() / 3 * 3;
+            for (size_t k2 = 0; k2 < whole; ++k2) {
+                const uint32_t i = m.indices[k2];
+                batchIndices_.push_back(base + (i < count ? i : 0));
+            }
+        }
+        useLights(group, n);
+        const Matrix4 identity(1);
+        const glm::mat3 identity3(1);
+        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(identity));
+        glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(identity3));
+        glUniform4f(u_.texST, 1, 1, 0, 0);
+        glUniform4f(u_.color, 1, 1, 1, 1);
+        glUniform3f(u_.emission, 0, 0, 0);
+        bindTexture(group[0]->texture);
+        glBindVertexArray(batchVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVerts_.size() * sizeof(float)), batchVerts_.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(uint32_t)),
+                     batchIndices_.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
+        stats_.drawn += int(n);
+        ++stats_.batches;
+    };
+
+    std::vector<DrawItem*> batch;
+    for (size_t i = 0; i < opaque.size();) {
+        DrawItem* it = opaque[i++];
+        if (it->mesh->positions.size() > kBatchMaxVertices) {
+            drawOne(*it);
+            ++stats_.batches;
+            continue;
+        }
+        batch.assign(1, it);
+        while (i < opaque.size() && opaque[i]->texture == it->texture &&
+               opaque[i]->mesh->positions.size() <= kBatchMaxVertices)
+            batch.push_back(opaque[i++]);
+        drawBatch(batch.data(), batch.size());
+    }
+    if (!transparent.empty()) {
+        // A see-through box shows only its near side, as one layer of glass.
+        seeThrough = true;
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (DrawItem* it : transparent) {
+            drawOne(*it);
+            ++stats_.batches;
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+}
+
+void GlRenderer::drawOverlay(const OverlayDrawList& list) {
+    if (list.quads.empty()) return;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(overlayProgram_);
+    glUniform2f(overlayScreen_, float(width_), float(height_));
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(overlayVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
+
+    // Runs of quads with the same texture go out in one draw, keeping their order.
+    size_t i = 0;
+    while (i < list.quads.size()) {
+        const Texture* tex = list.quads[i].texture.get();
+        size_t j = i;
+        overlayVerts_.clear();
+        for (; j < list.quads.size() && list.quads[j].texture.get() == tex; ++j) {
+            const OverlayQuad& q = list.quads[j];
+            const Color& c = q.color;
+            const float x0 = q.min.x, y0 = q.min.y, x1 = q.max.x, y1 = q.max.y;
+            const float u0 = q.uvMin.x, v0 = q.uvMin.y, u1 = q.uvMax.x, v1 = q.uvMax.y;
+            const float quad[6][8] = {{x0, y0, u0, v0, c.r, c.g, c.b, c.a}, {x1, y0, u1, v0, c.r, c.g, c.b, c.a},
+                                      {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y0, u0, v0, c.r, c.g, c.b, c.a},
+                                      {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, u0, v1, c.r, c.g, c.b, c.a}};
+            for (const auto& v : quad) overlayVerts_.insert(overlayVerts_.end(), v, v + 8);
+        }
+        glBindTexture(GL_TEXTURE_2D, gpuTexture(list.quads[i].texture));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayVerts_.size() * sizeof(float)), overlayVerts_.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayVerts_.size() / 8));
+        i = j;
+    }
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::blitToDefault(int width, int height) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
+
+bool GlRenderer::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (!framed_ || !fbo_) return false;
+    width = width_;
+    height = height_;
+    rgba.resize(size_t(width_) * size_t(height_) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    // The frame is shown opaque whatever the blending left in alpha.
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    return true;
+}
+
+}  // namespace hex

@@ -1,0 +1,131 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/OverlayDrawList.h"
+#include "engine/render/Texture.h"
+
+namespace hex {
+
+class Log;
+
+/// One mesh to draw with its material, as RenderSystem gathered it for this frame.
+struct DrawItem {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Texture> texture;  // null = white
+    Matrix4 model{1};
+    Color color;
+    Color emission{0, 0, 0, 1};
+    Vector4 texST{1, 1, 0, 0};  // scale xy, offset zw
+    bool transparent = false;
+    // Filled by the renderer.
+    Vector3 centre{0};
+    float radius = 0;
+    float viewDepth = 0;
+};
+
+struct LightItem {
+    int type = 1;  // 0 directional, 1 point, 2 spot
+    Vector3 position{0};
+    Vector3 direction{0, 0, 1};  // the way the light travels
+    Vector3 color{1};            // colour times intensity
+    float range = 10;
+    float cosOuter = 0, cosInner = 1;
+};
+
+struct FrameSetup {
+    Matrix4 view{1}, projection{1};
+    Vector3 cameraPosition{0};
+    Color clearColor{0, 0, 0, 1};
+    Color ambient{0, 0, 0, 1};
+    int fogMode = 0;  // 0 off, 1 exponential squared, 2 linear
+    float fogDensity = 0, fogStart = 0, fogEnd = 1;
+    Color fogColor{0, 0, 0, 1};
+};
+
+/// The OpenGL side of drawing: shaders, GPU copies of meshes and textures (keyed by address and
+/// version), the frame's colour and depth target, the interface overlay. Needs a current GL context.
+class GlRenderer {
+public:
+    explicit GlRenderer(Log& log) : log_(log) {}
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    /// Compiles the shaders; false with `error` when the driver cannot.
+    bool init(std::string& error);
+    /// Draws into an own target of this size (kept between frames for screenshots).
+    void beginFrame(int width, int height);
+    void drawScene(const FrameSetup& setup, std::vector<DrawItem>& items, const std::vector<LightItem>& lights);
+    void clearOnly(const Color& c);
+    void drawOverlay(const OverlayDrawList& list);
+    /// Copies the frame to the window's back buffer (when there is one to show it on).
+    void blitToDefault(int width, int height);
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+    bool hasFrame() const { return framed_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    struct Stats {
+        int drawn = 0, culled = 0, lightsUsed = 0, batches = 0;  // batches = draw calls of the 3D frame
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<Mesh> source;
+        uint32_t version = 0;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int indexCount = 0;
+        bool valid = false;
+        Vector3 boundsMin{0}, boundsMax{0};
+    };
+    struct GpuTexture {
+        std::weak_ptr<Texture> source;
+        uint32_t version = 0;
+        unsigned id = 0;
+        bool valid = false;
+    };
+    GpuMesh& gpuMesh(const std::shared_ptr<Mesh>& mesh);
+    unsigned gpuTexture(const std::shared_ptr<Texture>& tex);
+    void upload(GpuMesh& g, const Mesh& m);
+    void evictExpired();
+    void releaseTarget();
+
+    Log& log_;
+    unsigned overlayProgram_ = 0;
+    unsigned overlayVao_ = 0, overlayVbo_ = 0;
+    unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    unsigned whiteTexture_ = 0;
+    int width_ = 0, height_ = 0;
+    bool framed_ = false;
+    int frames_ = 0;
+    std::unordered_map<const Mesh*, GpuMesh> meshes_;
+    std::unordered_map<const Texture*, GpuTexture> textures_;
+    struct LitUniforms {
+        int model, viewProj, normalMat, texST, color, emission, ambient, camPos, fog, fogColor, lightPos, lightDir,
+            lightColor, lightCone, tex;
+    } u_{};
+    struct LitProgram {
+        unsigned id = 0;
+        LitUniforms u{};
+        int frame = -1;  // frame whose camera and fog it was given
+        bool failed = false;
+    };
+    LitProgram& litProgram(bool seeThrough, int lights);
+    LitProgram lit_[2][9];  // [opaque, see-through][light count]
+    std::string litError_;
+    int overlayScreen_ = -1, overlayTex_ = -1;
+    Stats stats_;
+    std::vector<float> overlayVerts_;
+    unsigned batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
+    std::vector<float> batchVerts_;
+    std::vector<uint32_t> batchIndices_;
+};
+
+}  // namespace hex

@@ -1,0 +1,268 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/RenderSettings.h"
+
+namespace hex {
+
+HEX_REGISTER_SYSTEM(RenderSystem)
+
+namespace {
+
+// Only when no asset maker for meshes or textures is linked in: scenes still load, and every named
+// asset shows as the stand-in.
+void addFallbackMakers() {
+    auto& makers = AssetLibrary::makers();
+    makers.emplace("Mesh", [](Engine& e, const std::string& name) -> std::shared_ptr<void> {
+        e.log().warn("no mesh maker is linked in; mesh '" + name + "' is drawn as a stand-in");
+        return standInMesh();
+    });
+    makers.emplace("Texture", [](Engine& e, const std::string& name) -> std::shared_ptr<void> {
+        e.log().warn("no texture maker is linked in; texture '" + name + "' is drawn as a stand-in");
+        return standInTexture();
+    });
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    addFallbackMakers();
+    const EngineConfig& cfg = engine.config();
+    Application& app = engine.app();
+    app.screenWidth = std::max(cfg.width, 1);
+    app.screenHeight = std::max(cfg.height, 1);
+    if (cfg.mode == EngineConfig::Mode::Headless) return;
+
+    const bool offscreen = cfg.mode == EngineConfig::Mode::Offscreen;
+    std::string error;
+    window_ = Window::open(offscreen ? Window::Kind::Offscreen : Window::Kind::Desktop, app.screenWidth,
+                           app.screenHeight, "hexhouse", error);
+    if (window_) {
+        auto gl = std::make_unique<GlRenderer>(engine.log());
+        if (gl->init(error)) gl_ = std::move(gl);
+    }
+    if (!gl_) {
+        gl_.reset();
+        window_.reset();
+        startError_ = error;
+        engine.log().error("renderer: " + error);
+        return;
+    }
+    if (!offscreen) {
+        int w = 0, h = 0;
+        window_->drawableSize(w, h);
+        app.screenWidth = w;
+        app.screenHeight = h;
+        app.refreshRate = window_->refreshRate();
+    }
+}
+
+RenderSystem::~RenderSystem() {
+    gl_.reset();  // GL objects go before their context
+    window_.reset();
+}
+
+void RenderSystem::settingsEnabled(RenderSettings& s) {
+    if (RenderSettings* old = settings_.get(); old && old != &s)
+        engine_.log().warn("RenderSettings on '" + s.object().path() + "': the scene already has one on '" +
+                           old->object().path() + "'; the newer one is used");
+    settings_.reset(&s);
+}
+
+void RenderSystem::settingsDisabled(RenderSettings& s) {
+    if (settings_.get() == &s) {
+        ambient_ = s.ambientLight;
+        settings_.reset();
+    }
+}
+
+void RenderSystem::sceneLoaded(int) {
+    if (!settings_.get()) {
+        if (auto* s = engine_.scenes().findObjectOfType<RenderSettings>()) settings_.reset(s);
+    }
+}
+
+Color RenderSystem::ambient() const {
+    if (const RenderSettings* s = settings_.get()) return s->ambientLight;
+    return ambient_;
+}
+
+void RenderSystem::setAmbient(const Color& c) {
+    ambient_ = c;
+    if (RenderSettings* s = settings_.get()) s->ambientLight = c;
+}
+
+RenderSystem::Stats RenderSystem::stats() const {
+    if (!gl_) return {};
+    const auto& s = gl_->stats();
+    return {s.drawn, s.culled, s.lightsUsed, s.batches};
+}
+
+void RenderSystem::render() {
+    if (!gl_) return;
+    Application& app = engine_.app();
+    int w = engine_.config().width, h = engine_.config().height;
+    if (window_->kind() == Window::Kind::Desktop) {
+        window_->drawableSize(w, h);
+        app.refreshRate = window_->refreshRate();
+    }
+    app.screenWidth = std::max(w, 1);
+    app.screenHeight = std::max(h, 1);
+    gl_->beginFrame(app.screenWidth, app.screenHeight);
+    gatherAndDraw();
+}
+
+void RenderSystem::gatherAndDraw() {
+    Camera* cam = Camera::main(engine_);
+    const RenderSettings* rs = settings_.get();
+    if (!cam) {
+        gl_->clearOnly(rs ? rs->skyColor : Color(0, 0, 0, 1));
+        return;
+    }
+    FrameSetup setup;
+    setup.view = cam->viewMatrix();
+    setup.projection = cam->projectionMatrix();
+    setup.cameraPosition = cam->transform().position();
+    setup.clearColor = rs ? rs->skyColor : cam->backgroundColor;
+    setup.ambient = ambient();
+    if (rs && rs->fog) {
+        setup.fogMode = rs->fogMode == "linear" ? 2 : 1;
+        setup.fogDensity = std::max(rs->fogDensity, 0.0f);
+        setup.fogStart = rs->fogStart;
+        setup.fogEnd = rs->fogEnd;
+        setup.fogColor = rs->fogColor;
+    }
+
+    std::vector<DrawItem> items;
+    std::vector<LightItem> lights;
+    for (SceneObject* o : engine_.scenes().allObjects()) {
+        if (!o->activeInHierarchy()) continue;
+        for (auto& c : o->components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
+                DrawItem it;
+                it.mesh = r->mesh.ptr;
+                it.texture = r->mainTexture.ptr;
+                if (!it.mesh) {
+                    if (r->mesh.name.empty()) continue;  // nothing assigned yet
+                    if (r->reportedMesh_ != r->mesh.name) {
+                        r->reportedMesh_ = r->mesh.name;
+                        engine_.log().warn("MeshRenderer on '" + o->path() + "': no mesh named '" + r->mesh.name +
+                                           "'; drawn as a stand-in");
+                    }
+                    it.mesh = standInMesh();
+                    it.texture = standInTexture();
+                } else if (!it.texture && !r->mainTexture.name.empty()) {
+                    if (r->reportedTexture_ != r->mainTexture.name) {
+                        r->reportedTexture_ = r->mainTexture.name;
+                        engine_.log().warn("MeshRenderer on '" + o->path() + "': no texture named '" +
+                                           r->mainTexture.name + "'; drawn as a stand-in");
+                    }
+                    it.texture = standInTexture();
+                }
+                it.model = o->transform().localToWorld();
+                it.color = r->color;
+                it.emission = r->emission;
+                it.texST = Vector4(r->textureScale, r->textureOffset);
+                it.transparent = r->transparent;
+                items.push_back(std::move(it));
+            } else if (auto* l = dynamic_cast<Light*>(c.get())) {
+                if (l->intensity <= 0) continue;
+                LightItem li;
+                const LightType k = l->kind();
+                li.type = k == LightType::Directional ? 0 : (k == LightType::Point ? 1 : 2);
+                li.position = o->transform().position();
+                li.direction = glm::normalize(o->transform().forward());
+                li.color = Vector3(l->color.r, l->color.g, l->color.b) * l->intensity;
+                li.range = std::max(l->range, 1e-3f);
+                const float half = std::clamp(l->spotAngle, 0.1f, 179.0f) * 0.5f;
+                li.cosOuter = std::cos(half * kDegToRad);
+                li.cosInner = std::cos(half * (1.0f - std::clamp(l->spotSoftness, 0.01f, 1.0f)) * kDegToRad);
+                lights.push_back(li);
+            }
+        }
+    }
+    gl_->drawScene(setup, items, lights);
+}
+
+void RenderSystem::afterGUI() {
+    if (!gl_) {
+        overlay_.clear();
+        return;
+    }
+    gl_->drawOverlay(overlay_);
+    overlay_.clear();
+    if (window_->kind() == Window::Kind::Desktop) {
+        int w = 0, h = 0;
+        window_->drawableSize(w, h);
+        gl_->blitToDefault(w, h);
+        window_->swap();
+        pace();
+    } else {
+        glFlush();
+    }
+}
+
+void RenderSystem::pace() {
+    const Application& app = engine_.app();
+    const int vsync = app.vSyncCount > 0 ? 1 : 0;
+    if (vsync != appliedVSync_) {
+        window_->setSwapInterval(vsync);
+        appliedVSync_ = vsync;
+    }
+    if (vsync || app.targetFrameRate <= 0) return;
+    // Without vertical sync the target frame rate is kept by sleeping out the rest of the frame.
+    using clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / app.targetFrameRate));
+    const auto now = clock::now();
+    if (nextFrame_ < now - step) nextFrame_ = now;  // fell behind: do not race to catch up
+    nextFrame_ += step;
+    if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+}
+
+void RenderSystem::finish() {
+    if (gl_) glFinish();
+}
+
+bool RenderSystem::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    return gl_ && gl_->readPixels(rgba, width, height);
+}
+
+bool RenderSystem::saveScreenshot(const std::string& pngPath) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!gl_) {
+        engine_.log().error("screenshot '" + pngPath + "': nothing is drawn in this run (" +
+                            (startError_.empty() ? std::string("headless") : startError_) + ")");
+        return false;
+    }
+    if (!readPixels(rgba, w, h)) {
+        engine_.log().error("screenshot '" + pngPath + "': no frame has been drawn yet");
+        return false;
+    }
+    std::string error;
+    if (!writePng(pngPath, w, h, rgba, &error)) {
+        engine_.log().error("screenshot: " + error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace hex

@@ -1,0 +1,79 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/render/OverlayDrawList.h"
+
+namespace hex {
+
+class Engine;
+class Window;
+class GlRenderer;
+class RenderSettings;
+
+/// Draws the scene from Camera::main and then the interface overlay. Window mode: an SDL window with a
+/// GL 3.3 core context; Offscreen: SDL's offscreen driver, drawn into a framebuffer; Headless: nothing
+/// at all. When the window or GL cannot be had, startError() says why and the system draws nothing.
+class RenderSystem : public EngineSystem {
+public:
+    explicit RenderSystem(Engine& engine);
+    ~RenderSystem() override;
+
+    const char* name() const override { return "RenderSystem"; }
+    int order() const override { return 1000; }  // draws after the other systems' render hooks
+    void render() override;
+    void afterGUI() override;
+    void sceneLoaded(int buildIndex) override;
+
+    /// True when frames are drawn (a window or offscreen context came up).
+    bool drawing() const { return static_cast<bool>(gl_); }
+    /// One line saying why there is no window or GL; "" when all is well or in headless runs.
+    const std::string& startError() const { return startError_; }
+    Window* window() const { return window_.get(); }
+
+    /// The interface's screen quads for this frame; drawn over the 3D frame and cleared in afterGUI.
+    OverlayDrawList& overlay() { return overlay_; }
+
+    /// The scene's ambient light colour (its RenderSettings when it has one).
+    Color ambient() const;
+    void setAmbient(const Color& c);
+    RenderSettings* settings() const { return settings_.get(); }
+
+    /// Writes the last drawn frame as a PNG; false with a log line when there is none or it cannot be
+    /// written.
+    bool saveScreenshot(const std::string& pngPath);
+    /// The last drawn frame, RGBA8 rows bottom-up.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+    /// Waits until the GPU has finished the frames so far (benchmarks).
+    void finish();
+
+    struct Stats {
+        int drawn = 0, culled = 0, lights = 0, drawCalls = 0;
+    };
+    Stats stats() const;
+
+    // RenderSettings tell the system when they come and go.
+    void settingsEnabled(RenderSettings& s);
+    void settingsDisabled(RenderSettings& s);
+
+private:
+    void gatherAndDraw();
+    void pace();
+
+    Engine& engine_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> gl_;
+    std::string startError_;
+    OverlayDrawList overlay_;
+    Ref<RenderSettings> settings_;
+    Color ambient_{0.05f, 0.05f, 0.07f, 1};
+    int appliedVSync_ = -2;
+    std::chrono::steady_clock::time_point nextFrame_{};
+};
+
+}  // namespace hex
