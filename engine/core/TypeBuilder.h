@@ -34,14 +34,15 @@ public:
         return *this;
     }
 
-    /// A computed property; `setter` may be nullptr for read-only ones. Not copied when cloning.
+    /// A computed property; `setter` may be nullptr for read-only ones. Not copied when cloning unless
+    /// `stored` (a field that keeps its value through a checking setter, e.g. a clamped volume).
     template <class V>
     TypeBuilder& property(const char* name, std::function<V(const T&)> getter,
-                          std::function<void(T&, const V&)> setter = nullptr) {
+                          std::function<void(T&, const V&)> setter = nullptr, bool stored = false) {
         FieldInfo f;
         f.name = name;
         f.kind = FieldTraits<V>::kind();
-        f.stored = false;
+        f.stored = stored && setter;
         f.get = [getter](const Component& c) { return FieldTraits<V>::toJson(getter(static_cast<const T&>(c))); };
         if (setter)
             f.set = [setter](Component& c, const Json& v, const FieldContext& ctx) {

@@ -1,0 +1,766 @@
+// Recipes of the procedural clips. Each one is a small physical picture: what is struck, what rings,
+// what rubs. Lengths and levels are chosen for how the game uses the clip.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/assets/sound/SoundLibrary.h"
+#include "engine/assets/sound/SoundSynth.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/Engine.h"
+
+namespace hex {
+
+using namespace synth;
+
+namespace {
+
+// ---- shared pieces ---------------------------------------------------------------------------
+
+/// Stick-slip friction: a jittery pulse train whose rate follows `rate(t)` exciting a few narrow
+/// resonances. Hinges and floorboards both creak this way.
+Buffer creak(Rng& r, float seconds, const std::function<float(float)>& rate, std::vector<float> formants, float q,
+             float fadeIn, float fadeOut) {
+    Buffer b = silence(seconds);
+    std::vector<Biquad> bank;
+    for (float f : formants) bank.emplace_back(Biquad::BandPass, f, q);
+    float phase = 0;
+    OnePoleLP body(900);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        phase += rate(t) * (1.0f + 0.25f * r.noise()) / kRate;
+        float x = 0;
+        if (phase >= 1) {
+            phase -= 1;
+            x = 1.0f + 0.5f * r.noise();
+        }
+        x += 0.02f * r.noise();
+        float y = 0;
+        for (size_t k = 0; k < bank.size(); ++k) y += bank[k](x) / float(k + 1);
+        const float env = smoothstep(0, fadeIn, t) * (1.0f - smoothstep(seconds - fadeOut, seconds, t));
+        b[i] = env * (y + 0.3f * body(y));
+    }
+    return b;
+}
+
+/// A short burst of filtered noise (clicks, ticks, grit).
+void noiseHit(Buffer& b, Rng& r, float at, float decay, Biquad filter, float gain) {
+    const size_t start = samplesFor(at), n = samplesFor(decay * 7);
+    for (size_t i = 0; i < n && start + i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        b[start + i] += gain * filter(r.noise()) * hit(t, 0.0005f, decay);
+    }
+}
+
+/// Struck body: decaying modes with a noise transient.
+void knock(Buffer& b, Rng& r, float at, const std::vector<Mode>& ms, float noiseGain, float noiseHz) {
+    const size_t start = samplesFor(at);
+    float longest = 0;
+    for (auto& m : ms) longest = std::max(longest, m.decay);
+    const size_t n = samplesFor(longest * 7);
+    Biquad nf(Biquad::BandPass, noiseHz, 0.8f);
+    Ringer ring(ms);
+    const float fall = std::exp(-1.0f / (0.012f * kRate));
+    float noiseEnv = 1;
+    for (size_t i = 0; i < n && start + i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float a = std::min(1.0f, t / 0.0008f);
+        b[start + i] += a * (ring() + noiseGain * nf(r.noise()) * noiseEnv);
+        noiseEnv *= fall;
+    }
+}
+
+/// A voiced cry: sawtooth at f0(t) with vibrato and jitter, shaped by formants, plus breath.
+Buffer voice(Rng& r, float seconds, const std::function<float(float)>& f0, const std::function<float(float)>& amp,
+             std::vector<float> formants, float breath) {
+    Buffer b = silence(seconds);
+    Saw saw;
+    std::vector<Biquad> bank;
+    for (float f : formants) bank.emplace_back(Biquad::BandPass, f, 6.0f);
+    Biquad air(Biquad::BandPass, 3000, 0.7f);
+    float jitter = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        jitter += 0.002f * (r.noise() - jitter * 0.02f);
+        const float hz = f0(t) * (1.0f + 0.02f * std::sin(kTwoPi * 6.0f * t) + jitter);
+        const float src = saw(hz) + breath * r.noise();
+        float y = 0;
+        for (size_t k = 0; k < bank.size(); ++k) y += bank[k](src) * (k == 0 ? 1.0f : 0.7f / float(k));
+        b[i] = amp(t) * (y + 0.15f * breath * air(r.noise()));
+    }
+    return b;
+}
+
+/// A bell-like tone (music box tines, key rings): inharmonic partials decaying at their own rates.
+void bell(Buffer& b, float at, float hz, float decay, float gain, const std::vector<float>& ratios = {1, 2.76f, 5.4f, 8.9f}) {
+    std::vector<Mode> ms;
+    for (size_t k = 0; k < ratios.size(); ++k)
+        ms.push_back({hz * ratios[k], decay / (1.0f + 1.5f * float(k)), gain / (1.0f + float(k))});
+    const size_t start = samplesFor(at), n = samplesFor(decay * 4.5f);
+    Ringer ring(ms);
+    for (size_t i = 0; i < n && start + i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        b[start + i] += std::min(1.0f, t / 0.002f) * ring();
+    }
+}
+
+// ---- steps -----------------------------------------------------------------------------------
+
+Buffer footstepWood(int take) {
+    Rng r = Rng::fromName("wood", take);
+    Buffer b = silence(0.34f);
+    const float s = r.range(0.9f, 1.12f);
+    knock(b, r, 0.004f, {{110 * s, 0.045f, 0.8f}, {240 * s, 0.03f, 0.5f}, {470 * s, 0.018f, 0.25f}, {830 * s, 0.01f, 0.15f}},
+          0.6f, 1400 * s);
+    knock(b, r, r.range(0.07f, 0.1f), {{150 * s, 0.03f, 0.35f}, {390 * s, 0.015f, 0.2f}}, 0.4f, 2200);
+    // A faint board groan after the weight lands.
+    Buffer groan = creak(r, 0.16f, [](float) { return 70.0f; }, {520 * s, 900 * s}, 20, 0.04f, 0.08f);
+    mixInto(b, groan, samplesFor(0.12f), 0.05f);
+    finish(b, 0.6f);
+    return b;
+}
+
+Buffer footstepConcrete(int take) {
+    Rng r = Rng::fromName("concrete", take);
+    Buffer b = silence(0.26f);
+    const float s = r.range(0.9f, 1.1f);
+    knock(b, r, 0.003f, {{80 * s, 0.025f, 0.5f}, {190 * s, 0.012f, 0.25f}}, 1.0f, 2500 * s);
+    noiseHit(b, r, 0.004f, 0.006f, Biquad(Biquad::HighPass, 2500, 0.7f), 0.5f);
+    // Grit under the sole.
+    Biquad grit(Biquad::BandPass, 3800 * s, 1.2f);
+    const size_t a = samplesFor(0.03f), n = samplesFor(0.12f);
+    for (size_t i = 0; i < n && a + i < b.size(); ++i)
+        b[a + i] += 0.25f * bump(float(i) / kRate, 0, 0.12f) * grit(r.noise());
+    knock(b, r, r.range(0.06f, 0.08f), {{120 * s, 0.015f, 0.2f}}, 0.5f, 3000);
+    finish(b, 0.55f);
+    return b;
+}
+
+Buffer footstepSand(int take) {
+    Rng r = Rng::fromName("sand", take);
+    Buffer b = silence(0.3f);
+    Biquad band(Biquad::BandPass, r.range(2200, 3200), 0.9f);
+    OnePoleLP thud(180);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float env = bump(t, 0.0f, 0.22f) * (0.6f + 0.4f * std::exp(-t / 0.05f));
+        // Grains: sparse crackle inside the envelope.
+        const float grain = r.uniform() < 0.08f ? r.noise() * 3.0f : r.noise() * 0.3f;
+        b[i] = env * (band(grain) + 2.0f * thud(r.noise()) * std::exp(-t / 0.04f));
+    }
+    finish(b, 0.5f);
+    return b;
+}
+
+// ---- doors and furniture ---------------------------------------------------------------------
+
+Buffer doorCreak(int take) {
+    Rng r = Rng::fromName("creak", take);
+    const float len = take == 1 ? 1.3f : 1.9f;
+    auto rate = [take, len](float t) {
+        const float x = t / len;
+        return take == 1 ? 40.0f + 90.0f * x + 12.0f * std::sin(kTwoPi * 2.3f * t)
+                         : 70.0f + 40.0f * std::sin(kTwoPi * 0.8f * t) + 25.0f * std::sin(kTwoPi * 3.1f * t);
+    };
+    Buffer b = take == 1 ? creak(r, len, rate, {640, 1180, 1930, 2900}, 22, 0.12f, 0.25f)
+                         : creak(r, len, rate, {520, 990, 1650, 2500}, 26, 0.2f, 0.4f);
+    finish(b, 0.7f, 0.01f, 0.05f);
+    return b;
+}
+
+Buffer doorSlam() {
+    Rng r = Rng::fromName("slam");
+    Buffer b = silence(1.3f);
+    knock(b, r, 0.005f, {{62, 0.16f, 1.0f}, {104, 0.12f, 0.7f}, {181, 0.08f, 0.45f}, {347, 0.04f, 0.25f}}, 2.0f, 900);
+    // Rattle of the frame and a short room tail.
+    Biquad rattle(Biquad::BandPass, 1800, 3);
+    OnePoleLP room(500);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float tick = (r.uniform() < 0.015f ? r.noise() : 0.0f) * std::exp(-t / 0.12f);
+        b[i] += 0.8f * rattle(tick) + 0.35f * room(r.noise()) * hit(t, 0.01f, 0.35f);
+    }
+    finish(b, 0.9f, 0.002f, 0.1f);
+    return b;
+}
+
+Buffer doorLocked() {
+    Rng r = Rng::fromName("locked");
+    Buffer b = silence(0.95f);
+    const float times[] = {0.02f, 0.14f, 0.27f, 0.4f, 0.55f, 0.66f};
+    for (float at : times) {
+        at += r.range(-0.01f, 0.01f);
+        noiseHit(b, r, at, 0.004f, Biquad(Biquad::BandPass, r.range(2600, 3400), 6), 0.9f);
+        knock(b, r, at + 0.002f, {{2890, 0.02f, 0.15f}, {4410, 0.012f, 0.1f}, {160, 0.03f, 0.5f}}, 0.3f, 1200);
+    }
+    finish(b, 0.7f);
+    return b;
+}
+
+Buffer doorUnlock() {
+    Rng r = Rng::fromName("unlock");
+    Buffer b = silence(0.75f);
+    for (float at : {0.03f, 0.11f, 0.2f}) noiseHit(b, r, at, 0.003f, Biquad(Biquad::BandPass, 4200, 5), 0.35f);
+    knock(b, r, 0.34f, {{1480, 0.05f, 0.5f}, {3210, 0.03f, 0.3f}, {5100, 0.015f, 0.15f}, {220, 0.05f, 0.6f}}, 0.8f, 2500);
+    knock(b, r, 0.4f, {{180, 0.04f, 0.4f}}, 0.4f, 800);
+    finish(b, 0.7f);
+    return b;
+}
+
+Buffer drawerOpen() {
+    Rng r = Rng::fromName("drawer");
+    Buffer b = silence(0.95f);
+    Biquad slide(Biquad::BandPass, 750, 1.2f), squeak(Biquad::BandPass, 2100, 12);
+    OnePoleLP rumble(160);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float env = bump(t, 0.02f, 0.72f);
+        const float stick = 1.0f + 0.6f * std::sin(kTwoPi * 23.0f * t + 3 * std::sin(kTwoPi * 3 * t));
+        b[i] = env * (0.6f * slide(r.noise()) * stick + 1.5f * rumble(r.noise()) + 0.05f * squeak(r.noise()));
+    }
+    knock(b, r, 0.7f, {{190, 0.05f, 0.8f}, {420, 0.03f, 0.4f}}, 0.5f, 1500);
+    finish(b, 0.6f, 0.01f, 0.05f);
+    return b;
+}
+
+Buffer cabinetOpen() {
+    Rng r = Rng::fromName("cabinet");
+    Buffer b = silence(0.8f);
+    noiseHit(b, r, 0.01f, 0.004f, Biquad(Biquad::BandPass, 3000, 4), 0.8f);
+    knock(b, r, 0.012f, {{820, 0.02f, 0.3f}, {240, 0.03f, 0.3f}}, 0.2f, 2000);
+    Buffer c = creak(r, 0.6f, [](float t) { return 90.0f + 120.0f * t; }, {980, 1720, 2760}, 20, 0.08f, 0.2f);
+    mixInto(b, c, samplesFor(0.12f), 0.6f);
+    finish(b, 0.6f);
+    return b;
+}
+
+Buffer safeOpen() {
+    Rng r = Rng::fromName("safe");
+    Buffer b = silence(2.1f);
+    for (int i = 0; i < 6; ++i)
+        knock(b, r, 0.02f + 0.09f * float(i) + r.range(0, 0.02f), {{3700, 0.01f, 0.3f}, {5900, 0.006f, 0.15f}}, 0.3f, 5000);
+    knock(b, r, 0.75f, {{220, 0.3f, 0.9f}, {563, 0.2f, 0.5f}, {1090, 0.12f, 0.3f}, {1870, 0.06f, 0.15f}, {70, 0.15f, 0.8f}},
+          1.2f, 700);
+    Buffer c = creak(r, 1.0f, [](float t) { return 30.0f + 25.0f * t; }, {310, 620, 1240}, 18, 0.2f, 0.4f);
+    mixInto(b, c, samplesFor(1.05f), 0.5f);
+    finish(b, 0.8f, 0.004f, 0.1f);
+    return b;
+}
+
+Buffer floorCreak() {
+    Rng r = Rng::fromName("floor");
+    Buffer b = creak(r, 1.1f, [](float t) { return 25.0f + 45.0f * std::sin(kPi * t / 1.1f); }, {380, 720, 1310}, 16, 0.2f, 0.4f);
+    finish(b, 0.7f, 0.01f, 0.1f);
+    return b;
+}
+
+// ---- pickups and interface -------------------------------------------------------------------
+
+Buffer pickupKey() {
+    Rng r = Rng::fromName("key");
+    Buffer b = silence(0.65f);
+    for (int i = 0; i < 5; ++i) {
+        const float at = 0.01f + r.range(0.0f, 0.3f);
+        const float hz = r.range(2300, 3600);
+        bell(b, at, hz, 0.12f, r.range(0.3f, 0.6f), {1, 1.47f, 2.09f, 2.56f});
+        noiseHit(b, r, at, 0.002f, Biquad(Biquad::HighPass, 5000, 0.7f), 0.3f);
+    }
+    finish(b, 0.55f, 0.004f, 0.08f);
+    return b;
+}
+
+Buffer pickupItem() {
+    Rng r = Rng::fromName("item");
+    Buffer b = silence(0.55f);
+    Biquad paper(Biquad::BandPass, 3500, 0.8f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float env = bump(t, 0.0f, 0.45f) * (0.5f + 0.5f * std::abs(std::sin(kTwoPi * 7.0f * t)));
+        const float crackle = r.uniform() < 0.05f ? r.noise() * 2.5f : r.noise() * 0.4f;
+        b[i] = env * paper(crackle);
+    }
+    knock(b, r, 0.05f, {{260, 0.04f, 0.5f}, {610, 0.02f, 0.2f}}, 0.2f, 900);
+    finish(b, 0.5f);
+    return b;
+}
+
+Buffer buttonClick() {
+    Rng r = Rng::fromName("button");
+    Buffer b = silence(0.12f);
+    knock(b, r, 0.003f, {{1800, 0.008f, 0.5f}, {3400, 0.004f, 0.3f}, {600, 0.01f, 0.3f}}, 0.6f, 4000);
+    finish(b, 0.5f, 0.001f, 0.02f);
+    return b;
+}
+
+// ---- voices and creatures --------------------------------------------------------------------
+
+Buffer whisper(int take) {
+    Rng r = Rng::fromName("whisper", take);
+    const float len = take == 1 ? 2.0f : 2.6f;
+    Buffer b = silence(len);
+    Biquad f1, f2, f3;
+    Biquad sss(Biquad::HighPass, 5000, 0.7f);
+    // Syllables: random formant targets, each 0.15..0.3 s.
+    float next = 0, a1 = 700, a2 = 1200, t1 = 700, t2 = 1200, sib = 0;
+    float amp = 0, ampTarget = 1;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        if (t >= next) {
+            next = t + r.range(0.14f, 0.3f);
+            t1 = r.range(300, 900);
+            t2 = r.range(900, 2300);
+            sib = r.uniform() < 0.35f ? 1.0f : 0.0f;
+            ampTarget = r.range(0.3f, 1.0f);
+        }
+        a1 += (t1 - a1) * 0.0008f;
+        a2 += (t2 - a2) * 0.0008f;
+        amp += (ampTarget - amp) * 0.0006f;
+        if ((i & 31) == 0) {
+            f1.set(Biquad::BandPass, a1, 5);
+            f2.set(Biquad::BandPass, a2, 6);
+            f3.set(Biquad::BandPass, 2700, 4);
+        }
+        const float syll = 0.5f + 0.5f * std::sin(kTwoPi * 4.5f * t + std::sin(kTwoPi * 0.7f * t));
+        const float n = r.noise();
+        const float env = smoothstep(0, 0.2f, t) * (1 - smoothstep(len - 0.4f, len, t));
+        b[i] = env * (amp * syll * (f1(n) + 0.7f * f2(n) + 0.3f * f3(n)) + 0.25f * sib * syll * sss(n));
+    }
+    finish(b, 0.45f, 0.02f, 0.1f);
+    return b;
+}
+
+Buffer screamGirl() {
+    Rng r = Rng::fromName("girl");
+    const float len = 1.7f;
+    Buffer b = voice(
+        r, len, [](float t) { return 880.0f + 260.0f * smoothstep(0, 0.3f, t) - 200.0f * smoothstep(0.9f, 1.7f, t); },
+        [len](float t) { return smoothstep(0, 0.06f, t) * (1 - smoothstep(len - 0.5f, len, t)); }, {1050, 1600, 3100}, 0.35f);
+    finish(b, 0.85f, 0.01f, 0.1f);
+    return b;
+}
+
+Buffer screamWoman() {
+    Rng r = Rng::fromName("woman");
+    const float len = 2.2f;
+    Buffer b = voice(
+        r, len, [](float t) { return 560.0f + 190.0f * smoothstep(0, 0.35f, t) - 160.0f * smoothstep(1.2f, 2.2f, t); },
+        [len](float t) { return smoothstep(0, 0.08f, t) * (1 - smoothstep(len - 0.7f, len, t)); }, {850, 1250, 2900}, 0.45f);
+    finish(b, 0.85f, 0.01f, 0.12f);
+    return b;
+}
+
+Buffer breathing(bool hunting) {
+    Rng r = Rng::fromName(hunting ? "hunt" : "calm");
+    const float cycle = hunting ? 0.7f : 3.4f, len = cycle * (hunting ? 4 : 1);
+    Buffer b = silence(len);
+    Biquad in(Biquad::BandPass, hunting ? 900 : 1400, 1.0f), out(Biquad::BandPass, hunting ? 500 : 800, 0.9f);
+    Saw growl;
+    Biquad growlF(Biquad::LowPass, 400, 0.8f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate, ph = std::fmod(t, cycle) / cycle;
+        // Inhale takes the first 40 %, exhale the rest; both come back to nothing at the loop point.
+        const float inhale = bump(ph, 0.02f, 0.4f), exhale = bump(ph, 0.42f, 0.98f);
+        const float n = r.noise();
+        float y = 0.6f * inhale * in(n) + exhale * out(n);
+        if (hunting) y += 0.5f * exhale * growlF(growl(75.0f + 10.0f * std::sin(kTwoPi * 9 * t)) * (1 + 0.5f * r.noise()));
+        b[i] = y;
+    }
+    finish(b, hunting ? 0.7f : 0.4f, 0.005f, 0.01f);
+    return b;
+}
+
+Buffer monsterRoar() {
+    Rng r = Rng::fromName("roar");
+    const float len = 2.3f;
+    Buffer b = silence(len);
+    Saw a, c;
+    Biquad f1(Biquad::BandPass, 420, 2.5f), f2(Biquad::BandPass, 950, 3), f3(Biquad::BandPass, 2200, 3);
+    OnePoleLP rough(60);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float wobble = rough(r.noise()) * 8.0f;
+        const float hz = 95.0f + 35.0f * smoothstep(0, 0.4f, t) - 30.0f * smoothstep(1.0f, 2.3f, t);
+        float src = a(hz * (1 + 0.15f * wobble)) + 0.6f * c(hz * 0.503f) + 0.6f * r.noise();
+        src = std::tanh(2.5f * src);
+        const float env = smoothstep(0, 0.18f, t) * (1 - smoothstep(len - 0.9f, len, t));
+        b[i] = env * (f1(src) + 0.7f * f2(src) + 0.3f * f3(src) + 0.2f * src);
+    }
+    finish(b, 0.9f, 0.01f, 0.1f);
+    return b;
+}
+
+Buffer monsterBite() {
+    Rng r = Rng::fromName("bite");
+    Buffer b = silence(0.65f);
+    noiseHit(b, r, 0.01f, 0.003f, Biquad(Biquad::HighPass, 3000, 0.7f), 1.0f);
+    knock(b, r, 0.012f, {{1900, 0.01f, 0.3f}, {3100, 0.006f, 0.2f}}, 0.3f, 3000);
+    Biquad crunch(Biquad::BandPass, 1500, 1.5f), wet;
+    for (size_t i = samplesFor(0.03f); i < b.size(); ++i) {
+        const float t = float(i) / kRate - 0.03f;
+        if ((i & 31) == 0) wet.set(Biquad::BandPass, 300 + 900 * std::exp(-t / 0.1f), 4);
+        const float g = r.uniform() < 0.1f ? r.noise() * 2 : r.noise() * 0.3f;
+        b[i] += 0.6f * crunch(g) * hit(t, 0.005f, 0.07f) + 0.8f * wet(r.noise()) * hit(t, 0.02f, 0.12f);
+    }
+    finish(b, 0.85f, 0.002f, 0.05f);
+    return b;
+}
+
+Buffer babyCry() {
+    Rng r = Rng::fromName("cry");
+    const float len = 3.2f;
+    // Three cries, each a rise-and-fall of pitch, with a gasp between.
+    auto cryAmp = [](float t) {
+        return bump(t, 0.05f, 0.95f) + bump(t, 1.15f, 2.05f) + 0.8f * bump(t, 2.25f, 3.1f);
+    };
+    auto f0 = [](float t) {
+        const float ph = std::fmod(t, 1.1f);
+        return 420.0f + 140.0f * std::sin(kPi * std::clamp(ph / 0.9f, 0.0f, 1.0f));
+    };
+    Buffer b = voice(r, len, f0, cryAmp, {1100, 1650, 3300}, 0.25f);
+    Biquad gasp(Biquad::BandPass, 2000, 1.5f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        b[i] += 0.15f * (bump(t, 0.97f, 1.13f) + bump(t, 2.07f, 2.23f)) * gasp(r.noise());
+    }
+    finish(b, 0.75f, 0.01f, 0.1f);
+    return b;
+}
+
+Buffer babyLaugh() {
+    Rng r = Rng::fromName("laugh");
+    const float len = 1.6f;
+    const int n = 6;
+    auto amp = [](float t) {
+        float a = 0;
+        for (int k = 0; k < 6; ++k) a += (1.0f - 0.1f * float(k)) * bump(t, 0.05f + 0.22f * float(k), 0.2f + 0.22f * float(k));
+        return a;
+    };
+    auto f0 = [](float t) { return 380.0f + 90.0f * std::fmod(t, 0.22f) / 0.22f - 40.0f * t; };
+    Buffer b = voice(r, len, f0, amp, {1000, 1600, 3200}, 0.5f);
+    (void)n;
+    finish(b, 0.7f, 0.01f, 0.1f);
+    return b;
+}
+
+// ---- the house and the light -----------------------------------------------------------------
+
+Buffer doorSmash() {
+    Rng r = Rng::fromName("smash");
+    Buffer b = silence(1.7f);
+    knock(b, r, 0.005f, {{55, 0.2f, 1.0f}, {97, 0.15f, 0.7f}, {170, 0.09f, 0.5f}, {310, 0.05f, 0.3f}}, 2.5f, 700);
+    // Splinters: many short cracks, thinning out.
+    for (int i = 0; i < 40; ++i) {
+        const float at = 0.01f + 0.5f * std::pow(r.uniform(), 2.0f);
+        noiseHit(b, r, at, r.range(0.002f, 0.008f), Biquad(Biquad::BandPass, r.range(900, 4000), 3), r.range(0.2f, 0.7f));
+    }
+    // Debris settling.
+    for (int i = 0; i < 8; ++i) {
+        const float at = r.range(0.4f, 1.3f);
+        knock(b, r, at, {{r.range(150, 400), 0.03f, r.range(0.1f, 0.3f)}}, 0.3f, 1500);
+    }
+    finish(b, 0.9f, 0.002f, 0.15f);
+    return b;
+}
+
+Buffer objectFall() {
+    Rng r = Rng::fromName("fall");
+    Buffer b = silence(1.2f);
+    knock(b, r, 0.01f, {{85, 0.12f, 1.0f}, {150, 0.08f, 0.6f}, {290, 0.05f, 0.4f}}, 1.5f, 1100);
+    knock(b, r, 0.18f, {{120, 0.06f, 0.4f}, {330, 0.03f, 0.2f}}, 0.8f, 1600);
+    for (int i = 0; i < 12; ++i)
+        noiseHit(b, r, r.range(0.02f, 0.4f), 0.004f, Biquad(Biquad::BandPass, r.range(1500, 4500), 4), 0.3f);
+    finish(b, 0.85f, 0.002f, 0.12f);
+    return b;
+}
+
+Buffer lightSwitch() {
+    Rng r = Rng::fromName("switch");
+    Buffer b = silence(0.22f);
+    knock(b, r, 0.01f, {{2600, 0.006f, 0.4f}, {4700, 0.004f, 0.2f}, {900, 0.012f, 0.3f}}, 0.7f, 3500);
+    knock(b, r, 0.028f, {{1900, 0.008f, 0.25f}, {600, 0.015f, 0.2f}}, 0.3f, 2500);
+    finish(b, 0.6f, 0.001f, 0.03f);
+    return b;
+}
+
+Buffer flickerBuzz() {
+    Rng r = Rng::fromName("buzz");
+    const float len = 1.6f;
+    Buffer b = silence(len);
+    Saw hum;
+    Biquad body(Biquad::BandPass, 1200, 1.0f);
+    OnePoleLP gateLp(150);  // soften the gate so cut-outs do not click
+    bool on = true;
+    float nextFlip = 0;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        if (t >= nextFlip) {
+            on = !on;
+            nextFlip = t + (on ? r.range(0.05f, 0.25f) : r.range(0.02f, 0.12f));
+        }
+        const float gate = gateLp(on ? 1.0f : 0.05f);
+        float x = hum(100.0f);
+        x = std::clamp(3.0f * x, -1.0f, 1.0f) * 0.5f + 0.5f * body(x);
+        const float crackle = (on && r.uniform() < 0.002f) ? r.noise() * 4 : 0.0f;
+        b[i] = gate * (0.5f * x + crackle);
+    }
+    Biquad tame(Biquad::LowPass, 6000, 0.7f);
+    for (float& s : b) s = tame(s);
+    finish(b, 0.5f, 0.01f, 0.05f);
+    return b;
+}
+
+Buffer earthquakeRumble() {
+    Rng r = Rng::fromName("quake");
+    const float len = 6.0f;
+    Buffer b = silence(len);
+    Biquad low(Biquad::LowPass, 70, 1.2f), mid(Biquad::BandPass, 180, 1.0f);
+    OnePoleLP swell(0.7f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float s = 0.6f + 0.4f * std::sin(kTwoPi * t / len * 3) + 2.0f * swell(r.noise());
+        const float n = r.noise();
+        b[i] = s * (2.5f * low(n) + 0.4f * mid(n));
+    }
+    for (int i = 0; i < 14; ++i)
+        noiseHit(b, r, r.range(0.2f, len - 0.3f), 0.01f, Biquad(Biquad::BandPass, r.range(800, 2500), 3), 0.15f);
+    finish(b, 0.85f, 0.05f, 0.05f);
+    return b;
+}
+
+Buffer heartBeat() {
+    const float period = 0.9f, len = 2 * period;
+    Buffer b = silence(len);
+    for (int k = 0; k < 2; ++k)
+        for (auto [at, gain] : {std::pair{0.02f, 1.0f}, std::pair{0.3f, 0.7f}}) {
+            const size_t start = samplesFor(at + period * float(k));
+            for (size_t i = 0; i < samplesFor(0.25f) && start + i < b.size(); ++i) {
+                const float t = float(i) / kRate;
+                // A falling pitch gives the soft "thump" rather than a tone.
+                const float ph = kTwoPi * (48.0f * t + 25.0f * (1 - std::exp(-t / 0.03f)) * 0.03f);
+                b[start + i] += gain * std::sin(ph) * hit(t, 0.008f, 0.06f);
+            }
+        }
+    finish(b, 0.85f, 0.005f, 0.01f);
+    return b;
+}
+
+Buffer scareSting() {
+    Rng r = Rng::fromName("sting");
+    const float len = 1.5f;
+    Buffer b = silence(len);
+    Saw s1, s2, s3;
+    Biquad hi(Biquad::HighPass, 900, 0.7f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float env = hit(t, 0.006f, 0.35f);
+        const float tone = s1(1245) + s2(1318) + s3(1865);  // clustered, so it grates
+        b[i] = env * (0.4f * hi(tone) + 0.5f * r.noise() * std::exp(-t / 0.08f));
+    }
+    knock(b, r, 0.002f, {{45, 0.25f, 1.2f}, {70, 0.2f, 0.6f}}, 1.0f, 500);
+    finish(b, 0.9f, 0.002f, 0.1f);
+    return b;
+}
+
+// ---- music -----------------------------------------------------------------------------------
+
+Buffer musicDrone() {
+    const float len = 8.0f;
+    Buffer b = silence(len);
+    Saw a1, a2, c1;
+    Sine hi1;
+    Biquad lp(Biquad::LowPass, 300, 1.5f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate, x = t / len;
+        if ((i & 63) == 0) lp.set(Biquad::LowPass, 220 + 180 * fastSin(x * 2), 2.0f);
+        const float low = a1(55.0f) + a2(55.3f) + 0.6f * c1(77.8f);  // A beating against itself, and a flat fifth
+        const float shimmer = hi1(880.0f + 3 * fastSin(x)) * (0.5f + 0.5f * fastSin(x * 4));
+        // The swell dips to nothing at the loop point, so repeats breathe instead of clicking.
+        const float breathe = fastSin(x * 0.5f);
+        b[i] = breathe * (0.35f * lp(low) + 0.04f * shimmer);
+    }
+    finish(b, 0.5f, 0.02f, 0.02f);
+    return b;
+}
+
+Buffer musicChase() {
+    Rng r = Rng::fromName("chase");
+    const float bpm = 150, beat = 60 / bpm, len = beat * 8;
+    Buffer b = silence(len);
+    Saw bass;
+    Sine t1, t2;
+    Biquad lp(Biquad::LowPass, 500, 2);
+    const float notes[] = {55.0f, 55.0f, 58.3f, 55.0f, 55.0f, 61.7f, 55.0f, 51.9f};
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate, eighth = beat / 2;
+        const int step = int(t / eighth) % 16;
+        const float inStep = std::fmod(t, eighth);
+        const float note = notes[(step / 2) % 8];
+        const float gate = hit(inStep, 0.004f, 0.09f);
+        const float trem = 0.5f + 0.5f * fastSin(12 * t);
+        b[i] = 0.5f * gate * lp(bass(note)) + 0.12f * trem * (t1(1046.5f) + t2(1108.7f)) * smoothstep(0, 0.1f, t) *
+               (1 - smoothstep(len - 0.1f, len, t));
+    }
+    for (int k = 0; k < 8; ++k) knock(b, r, beat * float(k) + 0.001f, {{50, 0.09f, 0.9f}, {85, 0.05f, 0.4f}}, 0.4f, 300);
+    finish(b, 0.7f, 0.004f, 0.01f);
+    return b;
+}
+
+Buffer musicEnd() {
+    Rng r = Rng::fromName("end");
+    const float chordLen = 2.0f, len = 4 * chordLen;
+    Buffer b = silence(len);
+    // Am - F - Dm - E, soft pads.
+    const float chords[4][3] = {{220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f}, {146.8f, 174.6f, 220.0f},
+                                {164.8f, 207.7f, 246.9f}};
+    Saw v[3];
+    Biquad lp(Biquad::LowPass, 900, 0.7f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const int c = std::min(3, int(t / chordLen));
+        const float ct = t - chordLen * float(c);
+        const float env = bump(ct, 0.0f, chordLen) * 0.7f + 0.3f * fastSin(0.5f * t / len);
+        float s = 0;
+        for (int k = 0; k < 3; ++k) s += v[k](chords[c][k] * (1 + 0.002f * float(k)));
+        b[i] = env * lp(s) * 0.3f + 0.003f * r.noise() * env;
+    }
+    for (int c = 0; c < 4; ++c) bell(b, chordLen * float(c) + 0.4f, chords[c][0] * 2, 1.2f, 0.15f);
+    finish(b, 0.55f, 0.05f, 0.3f);
+    return b;
+}
+
+Buffer musicDiary() {
+    Rng r = Rng::fromName("diary");
+    const float step = 0.3f, len = 24 * step;
+    Buffer b = silence(len);
+    // A music box in A minor, a little out of tune.
+    const float tune[] = {440.0f, 523.3f, 659.3f, 587.3f, 523.3f, 493.9f, 440.0f, 0.0f, 392.0f, 440.0f, 493.9f,
+                          523.3f, 493.9f, 440.0f, 415.3f, 0.0f, 440.0f, 659.3f, 622.3f, 587.3f, 523.3f, 493.9f,
+                          440.0f, 0.0f};
+    // Each tine is struck several times: ring it once and copy it.
+    std::map<float, Buffer> tines;
+    for (int k = 0; k < 24; ++k) {
+        if (tune[k] <= 0) continue;
+        auto [it, fresh] = tines.try_emplace(tune[k]);
+        if (fresh) {
+            it->second = silence(0.6f * 4.5f);
+            bell(it->second, 0, tune[k] * 2 * (1 + r.range(-0.003f, 0.003f)), 0.6f, 0.35f);
+        }
+        mixInto(b, it->second, samplesFor(step * float(k) + 0.01f));
+    }
+    Sine p1, p2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        b[i] += 0.06f * fastSin(0.5f * t / len) * (p1(110.0f) + 0.7f * p2(164.8f));
+    }
+    finish(b, 0.55f, 0.004f, 0.3f);
+    return b;
+}
+
+Buffer scareSwell() {
+    Rng r = Rng::fromName("swell");
+    const float len = 4.0f;
+    Buffer b = silence(len);
+    Biquad stat(Biquad::BandPass, 3000, 0.6f), screech;
+    Saw s1, s2;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate, x = t / len;
+        if ((i & 63) == 0) screech.set(Biquad::BandPass, 1800 + 500 * std::sin(kTwoPi * x * 2), 8);
+        const float tone = s1(233.1f) + s2(246.9f);  // a semitone apart: a slow, sick beating
+        const float loopEnv = std::min(1.0f, std::min(t, len - t) / 0.05f);
+        b[i] = loopEnv * (0.6f * stat(r.noise()) + 0.4f * screech(tone) + 0.15f * tone * 0.3f);
+    }
+    finish(b, 0.7f, 0.01f, 0.01f);
+    return b;
+}
+
+Buffer standInBeep() {
+    Buffer b = silence(0.25f);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        b[i] = std::sin(kTwoPi * 660 * t) * bump(t, 0, 0.25f);
+    }
+    finish(b, 0.1f, 0.005f, 0.02f);
+    return b;
+}
+
+struct Recipe {
+    std::string name;
+    std::function<Buffer()> make;
+};
+
+const std::vector<Recipe>& recipes() {
+    static const std::vector<Recipe> all = [] {
+        std::vector<Recipe> v;
+        for (int i = 1; i <= 4; ++i) v.push_back({"footstep_wood_" + std::to_string(i), [i] { return footstepWood(i); }});
+        for (int i = 1; i <= 4; ++i)
+            v.push_back({"footstep_concrete_" + std::to_string(i), [i] { return footstepConcrete(i); }});
+        for (int i = 1; i <= 4; ++i) v.push_back({"footstep_sand_" + std::to_string(i), [i] { return footstepSand(i); }});
+        v.push_back({"door_creak_1", [] { return doorCreak(1); }});
+        v.push_back({"door_creak_2", [] { return doorCreak(2); }});
+        v.push_back({"door_slam", doorSlam});
+        v.push_back({"door_locked", doorLocked});
+        v.push_back({"door_unlock", doorUnlock});
+        v.push_back({"drawer_open", drawerOpen});
+        v.push_back({"cabinet_open", cabinetOpen});
+        v.push_back({"safe_open", safeOpen});
+        v.push_back({"floor_creak", floorCreak});
+        v.push_back({"pickup_key", pickupKey});
+        v.push_back({"pickup_item", pickupItem});
+        v.push_back({"button_click", buttonClick});
+        v.push_back({"whisper_1", [] { return whisper(1); }});
+        v.push_back({"whisper_2", [] { return whisper(2); }});
+        v.push_back({"scream_girl", screamGirl});
+        v.push_back({"scream_woman", screamWoman});
+        v.push_back({"breath_calm", [] { return breathing(false); }});
+        v.push_back({"breath_hunting", [] { return breathing(true); }});
+        v.push_back({"monster_roar", monsterRoar});
+        v.push_back({"monster_bite", monsterBite});
+        v.push_back({"baby_cry", babyCry});
+        v.push_back({"baby_laugh", babyLaugh});
+        v.push_back({"door_smash", doorSmash});
+        v.push_back({"object_fall", objectFall});
+        v.push_back({"light_switch", lightSwitch});
+        v.push_back({"flicker_buzz", flickerBuzz});
+        v.push_back({"earthquake_rumble", earthquakeRumble});
+        v.push_back({"heart_beat", heartBeat});
+        v.push_back({"scare_sting", scareSting});
+        v.push_back({"music_drone", musicDrone});
+        v.push_back({"music_chase", musicChase});
+        v.push_back({"music_end", musicEnd});
+        v.push_back({"music_diary", musicDiary});
+        v.push_back({"scare_swell", scareSwell});
+        return v;
+    }();
+    return all;
+}
+
+}  // namespace
+
+const std::vector<std::string>& soundClipNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const auto& r : recipes()) n.push_back(r.name);
+        return n;
+    }();
+    return names;
+}
+
+std::shared_ptr<AudioClip> makeSoundClip(const std::string& name) {
+    for (const auto& r : recipes())
+        if (r.name == name) return std::make_shared<AudioClip>(name, r.make(), int(kRate));
+    return nullptr;
+}
+
+std::shared_ptr<void> findSoundClip(Engine& engine, const std::string& name) {
+    if (auto clip = makeSoundClip(name)) return clip;
+    engine.log().warn("AudioClip: no clip named \"" + name + "\"; playing a quiet beep instead");
+    auto standIn = std::make_shared<AudioClip>(name, standInBeep(), int(kRate));
+    standIn->standIn = true;
+    return standIn;
+}
+
+HEX_REGISTER_ASSET_KIND("AudioClip", findSoundClip)
+
+}  // namespace hex

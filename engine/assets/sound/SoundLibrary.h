@@ -1,0 +1,63 @@
+#pragma once
+// The game's sound clips, made by our own code on first use and found by name through the asset
+// library ("AudioClip" kind). An unknown name logs one line and gets a short, quiet beep.
+//
+// Steps (four takes each, so repeats do not sound mechanical):
+//   footstep_wood_1..4      heel and toe on old floorboards, hollow knock with a little give
+//   footstep_concrete_1..4  hard, short scuff on the cellar floor
+//   footstep_sand_1..4      grainy crunch, no ring
+// Doors and furniture:
+//   door_creak_1            slow hinge creak as a door swings open
+//   door_creak_2            longer, wavering creak (doors closing, doors opened by the house)
+//   door_slam               heavy door slammed shut, with rattle and room tail
+//   door_locked             handle rattled against a lock that holds
+//   door_unlock             key turns and the latch gives
+//   drawer_open             wooden drawer slides out and knocks at its stop
+//   cabinet_open            small latch click and a short, high hinge creak
+//   safe_open               dial ticks, heavy bolt clunk and a low hinge groan
+//   floor_creak             a board groaning under weight somewhere in the house
+// Pickups and the interface:
+//   pickup_key              small bunch of keys jingling
+//   pickup_item             paper and cloth rustle with a soft knock
+//   button_click            dry click of a menu button
+// Voices and creatures:
+//   whisper_1, whisper_2    breathy, unvoiced whispering
+//   scream_girl             a young girl's high scream
+//   scream_woman            a woman's scream, lower and longer
+//   breath_calm             slow breathing of something near (loops)
+//   breath_hunting          fast, growling breath of the hunting monster (loops)
+//   monster_roar            rough, low roar
+//   monster_bite            snap of teeth and a wet crunch
+//   baby_cry                a baby crying, with gasps between cries
+//   baby_laugh              a baby's giggle, slightly too slow
+// The house and the light:
+//   door_smash              a door battered through: thump, splinters, debris
+//   object_fall             something heavy (a painting, a shelf) crashing to the floor
+//   light_switch            a wall switch clicked
+//   flicker_buzz            a failing bulb: mains buzz that cuts in and out, with crackles
+//   earthquake_rumble       deep rumble with rattling debris (loops)
+//   heart_beat              two slow heart beats, lub-dub (loops)
+//   scare_sting             sudden, harsh hit for a face that jumps out
+// Music (loops):
+//   music_drone             background: dark, slowly breathing drone
+//   music_chase             chase: driving low pulse with a shrill tremolo
+//   music_end               end: slow, sad minor chords
+//   music_diary             diary: a music box playing a minor tune over a pad
+//   scare_swell             the noise that swells while the player looks at a ghost: static and screech
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace hex {
+
+class Engine;
+struct AudioClip;
+
+/// Every clip name this library knows, in the order above.
+const std::vector<std::string>& soundClipNames();
+/// Makes the named clip (not cached here; the asset library keeps it). nullptr for an unknown name.
+std::shared_ptr<AudioClip> makeSoundClip(const std::string& name);
+/// The maker the asset library calls: a known clip, or the stand-in with one log line.
+std::shared_ptr<void> findSoundClip(Engine& engine, const std::string& name);
+
+}  // namespace hex

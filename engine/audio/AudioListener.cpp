@@ -1,0 +1,22 @@
+#include "engine/audio/AudioListener.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
+
+namespace hex {
+
+void AudioListener::onEnable() {
+    system_ = engine().system<AudioSystem>();
+    if (system_) system_->addListener(this);
+}
+
+void AudioListener::onDisable() {
+    if (system_) system_->removeListener(this);
+}
+
+void AudioListener::reflect(TypeBuilder<AudioListener>&) {}
+
+HEX_REGISTER(AudioListener, Component)
+
+}  // namespace hex
