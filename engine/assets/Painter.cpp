@@ -29,8 +29,9 @@ void Painter::disc(float cx, float cy, float radius, const Color& c, float soft)
     const int y0 = static_cast<int>(std::floor(cy - radius - soft)), y1 = static_cast<int>(std::ceil(cy + radius + soft));
     for (int y = std::max(0, y0); y <= std::min(h_ - 1, y1); ++y)
         for (int x = std::max(0, x0); x <= std::min(w_ - 1, x1); ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            blend(x, y, c, 1.0f - smooth01(radius - soft, radius + soft * 0.5f, d));
+            const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, reach = radius + soft * 0.5f;
+            if (dx * dx + dy * dy >= reach * reach) continue;
+            blend(x, y, c, 1.0f - smooth01(radius - soft, reach, std::sqrt(dx * dx + dy * dy)));
         }
 }
 
@@ -43,12 +44,15 @@ void Painter::line(Vector2 a, Vector2 b, float width, const Color& c, float soft
     const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y) + r + soft));
     const Vector2 ab = b - a;
     const float len2 = std::max(glm::dot(ab, ab), 1e-6f);
+    const float reach = r + soft * 0.5f, reach2 = reach * reach;
     for (int y = std::max(0, y0); y <= std::min(h_ - 1, y1); ++y)
         for (int x = std::max(0, x0); x <= std::min(w_ - 1, x1); ++x) {
             const Vector2 p(x + 0.5f, y + 0.5f);
             const float t = std::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f);
-            const float d = glm::length(p - (a + ab * t));
-            blend(x, y, c, 1.0f - smooth01(r - soft, r + soft * 0.5f, d));
+            const Vector2 off = p - (a + ab * t);
+            const float d2 = glm::dot(off, off);
+            if (d2 >= reach2) continue;  // most of a slanted line's box
+            blend(x, y, c, 1.0f - smooth01(r - soft, reach, std::sqrt(d2)));
         }
 }
 
@@ -60,7 +64,7 @@ std::shared_ptr<Texture> Painter::toTexture(const std::string& name, bool repeat
     t->repeat = repeat;
     t->smooth = smooth;
     t->pixels.resize(px_.size() * 4);
-    auto to8 = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.0f)); };
+    auto to8 = [](float v) { return static_cast<uint8_t>(clamp01(v) * 255.0f + 0.5f); };
     for (size_t i = 0; i < px_.size(); ++i) {
         t->pixels[i * 4 + 0] = to8(px_[i].r);
         t->pixels[i * 4 + 1] = to8(px_[i].g);
@@ -69,11 +73,5 @@ std::shared_ptr<Texture> Painter::toTexture(const std::string& name, bool repeat
     }
     return t;
 }
-
-Color mix(const Color& a, const Color& b, float t) {
-    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
-}
-Color scaled(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
-Color rgb(int r, int g, int b, float a) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, a); }
 
 }  // namespace hex::assets

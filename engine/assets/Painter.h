@@ -41,9 +41,11 @@ private:
     std::vector<Color> px_;
 };
 
-/// Colour helpers shared by the makers.
-Color mix(const Color& a, const Color& b, float t);
-Color scaled(const Color& c, float k);  // rgb * k, alpha kept
-Color rgb(int r, int g, int b, float a = 1.0f);
+// Colour helpers shared by the makers; inline, as they run for every texel many times over.
+inline Color mix(const Color& a, const Color& b, float t) {
+    return Color(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+}
+inline Color scaled(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }  // alpha kept
+inline constexpr Color rgb(int r, int g, int b, float a = 1.0f) { return Color(r / 255.0f, g / 255.0f, b / 255.0f, a); }
 
 }  // namespace hex::assets

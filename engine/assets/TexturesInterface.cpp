@@ -16,13 +16,13 @@ float fract(float v) { return v - std::floor(v); }
 // Rounded-rectangle distance in texels (negative inside).
 float roundedBox(float x, float y, float cx, float cy, float hw, float hh, float r) {
     const float qx = std::abs(x - cx) - hw + r, qy = std::abs(y - cy) - hh + r;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    return dist2d(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
 // Squarish distance from the screen centre: 0 in the middle, 1 at the edge midpoints, more in corners.
 float edgeness(float u, float v) {
-    const float x = std::abs(u * 2 - 1), y = std::abs(v * 2 - 1);
-    return std::pow(std::pow(x, 5.0f) + std::pow(y, 5.0f), 0.2f);
+    const float x = sq(u * 2 - 1), y = sq(v * 2 - 1);
+    return std::sqrt(std::sqrt(x * x + y * y));
 }
 
 const Color kDarkBlood = rgb(70, 0, 3), kBlood = rgb(150, 8, 10), kFreshBlood = rgb(190, 20, 18);
@@ -35,16 +35,19 @@ void splat(Painter& p, float cx, float cy, float r, uint32_t seed) {
         const float dist = r * (0.6f + 1.6f * hashUnit(k, 1, seed));
         const float dr = r * (0.08f + 0.3f * hashUnit(k, 2, seed)) * (1.3f - dist / (r * 2.2f));
         const Vector2 at(cx + std::cos(a) * dist, cy + std::sin(a) * dist);
-        p.line({cx, cy}, at, dr * 1.2f, kBlood, 1.0f);
+        if (k % 2 == 0) p.line({cx, cy}, at, dr * 1.2f, kBlood, 1.0f);  // every other drop leaves a streak
         p.disc(at.x, at.y, dr, kBlood, 1.0f);
     }
 }
 
 void drip(Painter& p, float x, float top, float length, float width, uint32_t seed) {
     const float bottom = top - length;
-    for (float y = top; y > bottom; y -= 1.0f) {
-        const float wobble = (valueNoise(y * 0.05f, 0.5f, seed) - 0.5f) * 4.0f;
-        p.disc(x + wobble, y, width * (0.6f + 0.4f * (y - bottom) / length), kDarkBlood, 1.0f);
+    Vector2 prev(x, top);
+    for (float y = top - 6.0f; y > bottom - 6.0f; y -= 6.0f) {
+        const float yy = std::max(y, bottom);
+        const Vector2 at(x + (valueNoise(yy * 0.05f, 0.5f, seed) - 0.5f) * 4.0f, yy);
+        p.line(prev, at, 2.0f * width * (0.6f + 0.4f * (yy - bottom) / length), kDarkBlood, 1.0f);
+        prev = at;
     }
     p.disc(x, bottom, width * 1.4f, kDarkBlood, 1.0f);
 }
@@ -52,9 +55,13 @@ void drip(Painter& p, float x, float top, float length, float width, uint32_t se
 std::shared_ptr<Texture> bloodOverlay() {
     const int S = 512;
     Painter p(S, S);
+    const SampledField rim = fbmField(128, 128, 401, 4, 6);
+    const SampledField wet(128, 128, [](float u, float v) { return valueNoise(u * 40, v * 40, 411, 40); });
     p.each([&](float u, float v, Color& c) {
-        const float n = fbm(u * 6, v * 6, 401, 4);
-        const float e = edgeness(u, v) + 0.45f * (n - 0.5f);
+        const float raw = edgeness(u, v);
+        if (raw < 0.48f) return;  // beyond the reach of the noise: stays clear
+        const float n = rim.at(u, v);
+        const float e = raw + 0.45f * (n - 0.5f);
         const float a = smooth01(0.72f, 1.02f, e);
         const float thick = smooth01(0.85f, 1.1f, e);
         c = mix(kBlood, kDarkBlood, thick);
@@ -75,7 +82,8 @@ std::shared_ptr<Texture> bloodOverlay() {
              2.0f + 3.0f * hashUnit(k, 2, 407), 409 + k);
     // A wet sheen on the thick parts.
     p.each([&](float u, float v, Color& c) {
-        const float n = valueNoise(u * 40, v * 40, 411);
+        if (c.a <= 0) return;
+        const float n = wet.at(u, v);
         c = mix(c, kFreshBlood, smooth01(0.75f, 0.95f, n) * c.a * 0.4f);
     });
     return p.toTexture("blood_overlay", false);
@@ -98,9 +106,12 @@ void jaw(Painter& p, Vector2 centre, float radius, float from, float to, int tee
 std::shared_ptr<Texture> biteOverlay() {
     const int S = 512;
     Painter p(S, S);
+    const SampledField rim = fbmField(128, 128, 421, 4, 5);
     p.each([&](float u, float v, Color& c) {
-        const float n = fbm(u * 5, v * 5, 421, 4);
-        const float a = smooth01(0.8f, 1.1f, edgeness(u, v) + 0.3f * (n - 0.5f));
+        const float raw = edgeness(u, v);
+        if (raw < 0.62f) return;
+        const float n = rim.at(u, v);
+        const float a = smooth01(0.8f, 1.1f, raw + 0.3f * (n - 0.5f));
         c = mix(kBlood, kDarkBlood, a);
         c.a = a * 0.75f;
     });
@@ -132,14 +143,14 @@ std::shared_ptr<Texture> bloodStain() {
     splat(p, S * 0.62f, S * 0.42f, S * 0.08f, 443);
     p.each([&](float u, float v, Color& c) {
         c = mix(c, kFreshBlood, smooth01(0.6f, 0.9f, valueNoise(u * 12, v * 12, 445)) * 0.35f);
-        c.a *= 1.0f - smooth01(0.44f, 0.5f, std::hypot(u - 0.5f, v - 0.5f));  // nothing reaches the rim
+        c.a *= 1.0f - smooth01(0.44f, 0.5f, dist2d(u - 0.5f, v - 0.5f));  // nothing reaches the rim
     });
     return p.toTexture("blood_stain", false);
 }
 
 // The safe key, as a signed distance in the plate's texels; also which of the eight pieces a point is in.
 float keyShape(float x, float y) {
-    const float ring = std::abs(std::hypot(x - 58, y - 64) - 24) - 9;
+    const float ring = std::abs(dist2d(x - 58, y - 64) - 24) - 9;
     const float shaft = roundedBox(x, y, 150, 64, 62, 7, 3);
     const float tooth1 = roundedBox(x, y, 184, 46, 6, 13, 2);
     const float tooth2 = roundedBox(x, y, 204, 42, 6, 17, 2);
@@ -151,14 +162,16 @@ int keyPiece(float x) { return std::clamp(static_cast<int>((x - 25) / (190.0f / 
 std::shared_ptr<Texture> keyPlate(int found) {
     const int W = 256, H = 128;
     Painter p(W, H);
+    const SampledField metalF = fbmField(128, 64, 451, 4, 8, 4), rustF = fbmField(128, 64, 453, 4, 6, 3);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const float fx = x + 0.5f, fy = y + 0.5f, u = fx / W, v = fy / H;
             const float box = roundedBox(fx, fy, W * 0.5f, H * 0.5f, W * 0.5f - 3, H * 0.5f - 3, 16);
-            Color c = mix(rgb(28, 27, 26), rgb(48, 46, 42), fbm(u * 8, v * 4, 451, 4));
-            c = mix(c, rgb(70, 36, 18), smooth01(0.62f, 0.72f, fbm(u * 6, v * 3, 453, 4)) * 0.6f);  // rust
+            Color c = mix(rgb(28, 27, 26), rgb(48, 46, 42), metalF.at(u, v));
+            c = mix(c, rgb(70, 36, 18), smooth01(0.62f, 0.72f, rustF.at(u, v)) * 0.6f);  // rust
             c = scaled(c, 1.0f + 0.35f * (1.0f - smooth01(0, 6, -box)) * (v > 0.5f ? 1.0f : -0.6f));  // bevel
-            const float k = keyShape(fx, fy);
+            const bool nearKey = fx > 20 && fx < 226 && fy > 18 && fy < 102;
+            const float k = nearKey ? keyShape(fx, fy) : 99.0f;
             const int piece = keyPiece(fx);
             const float seam = std::abs(fract((fx - 25) / (190.0f / 8) + 0.5f) - 0.5f) * (190.0f / 8);
             if (piece < found) {
@@ -173,15 +186,16 @@ std::shared_ptr<Texture> keyPlate(int found) {
             }
             if (k < 0) c = mix(c, rgb(8, 6, 4), (1.0f - smooth01(0.2f, 1.2f, seam)) * 0.8f);
             // Eight small lamps along the bottom, one per piece.
-            for (int i = 0; i < 8; ++i) {
-                const float d = std::hypot(fx - (50 + i * 22.0f), fy - 16);
+            for (int i = 0; i < 8 && fy < 24; ++i) {
+                const float d = dist2d(fx - (50 + i * 22.0f), fy - 16);
                 const Color lamp = i < found ? rgb(255, 210, 120) : rgb(50, 40, 36);
                 c = mix(c, lamp, 1.0f - smooth01(3.0f, 4.5f, d));
             }
             // Rivets in the corners.
-            for (float rx : {14.0f, W - 14.0f})
-                for (float ry : {14.0f, H - 14.0f})
-                    c = mix(c, rgb(90, 86, 80), 1.0f - smooth01(3.0f, 4.0f, std::hypot(fx - rx, fy - ry)));
+            if ((fx < 20 || fx > W - 20) && (fy < 20 || fy > H - 20))
+                for (float rx : {14.0f, W - 14.0f})
+                    for (float ry : {14.0f, H - 14.0f})
+                        c = mix(c, rgb(90, 86, 80), 1.0f - smooth01(3.0f, 4.0f, dist2d(fx - rx, fy - ry)));
             c.a = 1.0f - smooth01(-1.5f, 0.5f, box);
             p.at(x, y) = c;
         }
@@ -198,7 +212,7 @@ void halo(Painter& p, float strength) {
             for (int dy = -R; dy <= R; dy += 2)
                 for (int dx = -R; dx <= R; dx += 2) {
                     const int sx = std::clamp(x + dx, 0, W - 1), sy = std::clamp(y + dy + 2, 0, H - 1);
-                    a = std::max(a, shadow.at(sx, sy).a * (1.0f - std::hypot(static_cast<float>(dx), static_cast<float>(dy)) / (R * 1.6f)));
+                    a = std::max(a, shadow.at(sx, sy).a * (1.0f - dist2d(static_cast<float>(dx), static_cast<float>(dy)) / (R * 1.6f)));
                 }
             const Color top = shadow.at(x, y);
             p.at(x, y) = Color(0, 0, 0, a * strength);
@@ -219,7 +233,7 @@ std::shared_ptr<Texture> speaker(bool on) {
             p.blend(x, y, white, 1.0f - smooth01(-1.0f, 1.0f, std::min(body, cone)));
             if (on)
                 for (float r : {16.0f, 30.0f, 44.0f}) {
-                    const float d = std::abs(std::hypot(fx - 66, fy - 64) - r) - 3.5f;
+                    const float d = std::abs(dist2d(fx - 66, fy - 64) - r) - 3.5f;
                     const float ang = std::abs(std::atan2(fy - 64, fx - 66));
                     if (fx > 66) p.blend(x, y, white, (1.0f - smooth01(-1, 1, d)) * (1.0f - smooth01(0.75f, 0.85f, ang)));
                 }
@@ -236,7 +250,7 @@ std::shared_ptr<Texture> joystickRing() {
     const int S = 256;
     Painter p(S, S);
     p.each([&](float u, float v, Color& c) {
-        const float d = std::hypot(u - 0.5f, v - 0.5f) * S;
+        const float d = dist2d(u - 0.5f, v - 0.5f) * S;
         const float ring = 1.0f - smooth01(4.0f, 9.0f, std::abs(d - 112));
         const float fill = (1.0f - smooth01(100, 112, d)) * 0.14f;
         const float glow = std::exp(-std::abs(d - 112) * 0.12f) * 0.25f;
@@ -249,8 +263,8 @@ std::shared_ptr<Texture> joystickKnob() {
     const int S = 128;
     Painter p(S, S);
     p.each([&](float u, float v, Color& c) {
-        const float d = std::hypot(u - 0.5f, v - 0.5f) * S;
-        const float light = 1.0f - 0.4f * std::hypot(u - 0.4f, v - 0.62f) * 2.0f;
+        const float d = dist2d(u - 0.5f, v - 0.5f) * S;
+        const float light = 1.0f - 0.4f * dist2d(u - 0.4f, v - 0.62f) * 2.0f;
         c = Color(0.8f * light, 0.8f * light, 0.84f * light, 0.75f * (1.0f - smooth01(44, 60, d)));
     });
     return p.toTexture("joystick_knob", false);
@@ -259,11 +273,12 @@ std::shared_ptr<Texture> joystickKnob() {
 std::shared_ptr<Texture> button(bool pressed) {
     const int W = 256, H = 64;
     Painter p(W, H);
+    const SampledField wear = fbmField(128, 32, 461, 4, 8, 2), grime = fbmField(128, 32, 463, 4, 6, 2);
     p.each([&](float u, float v, Color& c) {
         const float fx = u * W, fy = v * H;
         const float box = roundedBox(fx, fy, W * 0.5f, H * 0.5f, W * 0.5f - 2, H * 0.5f - 2, 12);
-        Color base = mix(rgb(30, 26, 24), rgb(52, 46, 40), fbm(u * 8, v * 2, 461, 4));
-        base = mix(base, rgb(16, 12, 10), smooth01(0.6f, 0.75f, fbm(u * 6, v * 1.5f, 463, 4)) * 0.6f);
+        Color base = mix(rgb(30, 26, 24), rgb(52, 46, 40), wear.at(u, v));
+        base = mix(base, rgb(16, 12, 10), smooth01(0.6f, 0.75f, grime.at(u, v)) * 0.6f);
         if (pressed) base = scaled(base, 0.7f);
         const float rim = 1.0f - smooth01(1.0f, 3.5f, -box);
         const Color rimCol = pressed ? rgb(150, 16, 14) : rgb(140, 128, 110);

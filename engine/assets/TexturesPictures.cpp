@@ -47,8 +47,9 @@ void strand(Painter& p, Vector2 from, Vector2 to, float width, const Color& c, u
 
 // Fine network of cracks in old varnish, plus the varnish's yellowing.
 void ageVarnish(Painter& p, uint32_t seed, float cracksStrength) {
+    const SampledField net = fbmField(160, 160, seed, 3, 10);
     p.each([&](float u, float v, Color& c) {
-        const float n = fbm(u * 10, v * 10, seed, 3);
+        const float n = net.at(u, v);
         const float crack = 1.0f - smooth01(0.0f, 0.025f, std::abs(n - 0.5f));
         c = mix(c, scaled(c, 0.45f), crack * cracksStrength);
         c = mix(c, Color(c.r * 1.0f, c.g * 0.92f, c.b * 0.7f, c.a), 0.5f);
@@ -77,20 +78,25 @@ std::shared_ptr<Texture> ghostFace() {
     const int S = 256;
     Painter p(S, S);
     const float cx = 0.5f * S, cy = 0.47f * S, rx = 0.24f * S, ry = 0.34f * S;
+    const SampledField haze = fbmField(64, 64, 301, 4, 6), mottleF = fbmField(128, 128, 307, 4, 12);
+    const SampledField veins = fbmField(128, 128, 309, 4, 7);
+    const SampledField sheenF(256, 32, [](float u, float v) { return valueNoise(u * 90, v * 2.5f, 305); });
+    const SampledField sway(1, 64, [](float, float v) { return valueNoise(v * 10, 3.0f, 303); });
+    const SampledField fringe(256, 1, [](float u, float) { return valueNoise(u * 14, 1.0f, 315); });
     // Dark, with a cold haze behind the head.
     p.each([&](float u, float v, Color& c) {
         const float halo = std::exp(-((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 9.0f);
-        const float n = fbm(u * 6, v * 6, 301, 4);
+        const float n = haze.at(u, v);
         c = mix(rgb(4, 5, 7), rgb(38, 44, 50), halo * (0.5f + 0.5f * n));
     });
     // Long hair behind the face, hanging to the bottom.
     p.each([&](float u, float v, Color& c) {
         const float x = u * S - cx;
         const float width = rx * (1.25f + 0.5f * (1.0f - v));
-        const float edge = width + 8.0f * (valueNoise(v * 10, 3.0f, 303) - 0.5f);
+        const float edge = width + 8.0f * (sway.at(0, v) - 0.5f);
         const float inside = 1.0f - smooth01(edge - 4, edge + 4, std::abs(x));
         const float top = 1.0f - smooth01(cy + ry * 1.02f, cy + ry * 1.1f, v * S);
-        const float sheen = valueNoise(u * 90, v * 2.5f, 305);
+        const float sheen = sheenF.at(u, v);
         const Color hair = mix(rgb(3, 3, 4), rgb(26, 26, 30), sheen * sheen);
         c = mix(c, hair, inside * top);
     });
@@ -103,14 +109,14 @@ std::shared_ptr<Texture> ghostFace() {
             const float d = std::sqrt(dx * dx + dy * dy);
             if (d > 1.05f) continue;
             const float u = (x + 0.5f) / S, v = (y + 0.5f) / S;
-            const float mottle = fbm(u * 12, v * 12, 307, 4);
+            const float mottle = mottleF.at(u, v);
             Color skin = mix(rgb(150, 160, 164), rgb(214, 220, 218), mottle);
             skin = scaled(skin, 1.0f - 0.55f * d * d);
             // Blue-grey veins under the skin.
-            const float vein = 1.0f - smooth01(0.0f, 0.018f, std::abs(fbm(u * 7, v * 7, 309, 4) - 0.5f));
+            const float vein = 1.0f - smooth01(0.0f, 0.018f, std::abs(veins.at(u, v) - 0.5f));
             skin = mix(skin, rgb(90, 100, 130), vein * 0.35f);
             // Hollow cheeks.
-            const float cheek = std::exp(-(std::pow((std::abs(u - 0.5f) - 0.13f) * 14, 2) + std::pow((v - 0.38f) * 10, 2)));
+            const float cheek = std::exp(-(sq((std::abs(u - 0.5f) - 0.13f) * 14) + sq((v - 0.38f) * 10)));
             skin = scaled(skin, 1.0f - 0.35f * cheek);
             p.blend(x, y, skin, 1.0f - smooth01(0.97f, 1.03f, d));
         }
@@ -137,9 +143,9 @@ std::shared_ptr<Texture> ghostFace() {
     ellipse(p, cx, 0.27f * S, 0.042f * S, 0.078f * S, rgb(3, 0, 1), 2.0f);
     // Fringe over the brow, ragged, and strands hanging across the face.
     p.each([&](float u, float v, Color& c) {
-        const float edge = 0.66f + 0.05f * (valueNoise(u * 14, 1.0f, 315) - 0.5f) - 0.1f * std::pow((u - 0.5f) * 2.2f, 2);
+        const float edge = 0.66f + 0.05f * (fringe.at(u, 0) - 0.5f) - 0.1f * sq((u - 0.5f) * 2.2f);
         const float inside = smooth01(edge - 0.01f, edge + 0.01f, v);
-        const float sheen = valueNoise(u * 90, v * 2.5f, 305);
+        const float sheen = sheenF.at(u, v);
         c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), inside);
     });
     for (int k = 0; k < 9; ++k) {
@@ -150,7 +156,7 @@ std::shared_ptr<Texture> ghostFace() {
     }
     // Film grain and vignette, as if seen on an old screen.
     p.each([&](float u, float v, Color& c) {
-        const float vig = 1.0f - 0.7f * smooth01(0.25f, 0.75f, std::hypot(u - 0.5f, v - 0.5f));
+        const float vig = 1.0f - 0.7f * smooth01(0.25f, 0.75f, dist2d(u - 0.5f, v - 0.5f));
         const float grain = 0.9f + 0.2f * hashUnit(static_cast<int>(u * S), static_cast<int>(v * S), 321);
         c = scaled(c, vig * grain);
         c.a = 1;
@@ -162,23 +168,27 @@ std::shared_ptr<Texture> nightSky() {
     const int S = 256;
     Painter p(S, S);
     const float mx = 0.68f, my = 0.72f, mr = 0.085f;
+    const SampledField clouds(128, 128, [](float u, float v) { return fbm(u * 3 + v * 0.5f, v * 9, 335, 5); });
+    const SampledField treeline(256, 1, [](float u, float) {
+        return 0.08f + 0.05f * fbm(u * 24, 0.5f, 337, 3) + 0.04f * sq(sq(valueNoise(u * 60, 1.5f, 339)));
+    });
     p.each([&](float u, float v, Color& c) {
         Color sky = mix(rgb(16, 22, 38), rgb(2, 3, 9), smooth01(0.0f, 1.0f, v));
-        const float md = std::hypot(u - mx, v - my);
+        const float md = dist2d(u - mx, v - my);
         sky = mix(sky, rgb(70, 80, 96), std::exp(-md * 9.0f) * 0.55f);  // glow
         const int x = static_cast<int>(u * S), y = static_cast<int>(v * S);
         const float star = hashUnit(x, y, 331);
         if (star > 0.994f && md > mr * 1.5f) sky = mix(sky, rgb(200, 210, 230), (star - 0.994f) / 0.006f * smooth01(0.2f, 0.6f, v));
         // The moon, pale and pocked.
         const float disc = 1.0f - smooth01(mr - 0.004f, mr + 0.004f, md);
-        const float crater = fbm(u * 30, v * 30, 333, 4);
+        const float crater = disc > 0 ? fbm(u * 30, v * 30, 333, 4) : 0.0f;
         const Color moon = mix(rgb(168, 170, 160), rgb(226, 228, 216), smooth01(0.3f, 0.7f, crater));
         sky = mix(sky, moon, disc);
         // Thin clouds drift over everything, veiling the moon.
-        const float cloud = fbm(u * 3 + v * 0.5f, v * 9, 335, 5);
+        const float cloud = clouds.at(u, v);
         sky = mix(sky, rgb(20, 24, 32), smooth01(0.5f, 0.75f, cloud) * 0.8f);
         // A ragged line of trees along the bottom.
-        const float trees = 0.08f + 0.05f * fbm(u * 24, 0.5f, 337, 3) + 0.04f * std::pow(valueNoise(u * 60, 1.5f, 339), 4.0f);
+        const float trees = treeline.at(u, 0);
         sky = mix(sky, rgb(1, 1, 2), 1.0f - smooth01(trees - 0.004f, trees + 0.004f, v));
         c = Color(sky.r, sky.g, sky.b, 1);
     });
@@ -188,9 +198,10 @@ std::shared_ptr<Texture> nightSky() {
 std::shared_ptr<Texture> portrait() {
     const int W = 192, H = 256;
     Painter p(W, H);
+    const SampledField brush = fbmField(64, 64, 341, 4, 5);
     p.each([&](float u, float v, Color& c) {
-        const float halo = std::exp(-(std::pow((u - 0.5f) * 2.5f, 2) + std::pow((v - 0.62f) * 2.5f, 2)));
-        c = mix(rgb(18, 16, 10), rgb(70, 62, 40), halo * (0.7f + 0.3f * fbm(u * 5, v * 5, 341, 4)));
+        const float halo = std::exp(-(sq((u - 0.5f) * 2.5f) + sq((v - 0.62f) * 2.5f)));
+        c = mix(rgb(18, 16, 10), rgb(70, 62, 40), halo * (0.7f + 0.3f * brush.at(u, v)));
     });
     const float cx = W * 0.5f;
     trapezoid(p, cx, 0, W * 0.95f, H * 0.36f, W * 0.42f, rgb(14, 12, 14));   // black dress
@@ -226,13 +237,15 @@ void deadTree(Painter& p, Vector2 base, float angle, float length, float width, 
 std::shared_ptr<Texture> landscape() {
     const int W = 256, H = 192;
     Painter p(W, H);
+    const SampledField clouds = fbmField(128, 128, 351, 5, 4, 6), soil = fbmField(64, 64, 355, 3, 10);
+    const SampledField ridge(256, 1, [](float u, float) { return fbm(u * 8, 1.0f, 353, 3); });
     p.each([&](float u, float v, Color& c) {
-        const float cloud = fbm(u * 4, v * 6, 351, 5);
+        const float cloud = clouds.at(u, v);
         Color sky = mix(rgb(60, 66, 52), rgb(18, 22, 20), v);
         sky = mix(sky, rgb(100, 96, 70), smooth01(0.55f, 0.8f, cloud) * 0.5f);
-        sky = mix(sky, rgb(120, 118, 90), std::exp(-std::hypot(u - 0.25f, v - 0.75f) * 12.0f));  // dim moon
-        const float hill = 0.32f + 0.12f * std::exp(-std::pow((u - 0.62f) * 3.0f, 2)) + 0.03f * fbm(u * 8, 1.0f, 353, 3);
-        const Color ground = mix(rgb(10, 12, 8), rgb(26, 28, 18), fbm(u * 10, v * 10, 355, 3));
+        sky = mix(sky, rgb(120, 118, 90), std::exp(-dist2d(u - 0.25f, v - 0.75f) * 12.0f));  // dim moon
+        const float hill = 0.32f + 0.12f * std::exp(-sq((u - 0.62f) * 3.0f)) + 0.03f * ridge.at(u, 0);
+        const Color ground = mix(rgb(10, 12, 8), rgb(26, 28, 18), soil.at(u, v));
         c = mix(sky, ground, 1.0f - smooth01(hill - 0.005f, hill + 0.005f, v));
     });
     // The house on the hill, one window lit.
@@ -251,8 +264,10 @@ std::shared_ptr<Texture> landscape() {
 std::shared_ptr<Texture> familyPhoto() {
     const int W = 256, H = 192, border = 10;
     Painter p(W, H);
+    const SampledField wall = fbmField(64, 64, 361, 3, 4), stains = fbmField(64, 64, 367, 4, 3);
+    const SampledField paper = fbmField(64, 64, 369, 3, 8);
     p.each([&](float u, float v, Color& c) {
-        c = mix(rgb(150, 120, 84), rgb(96, 72, 48), v * 0.6f + 0.4f * fbm(u * 4, v * 4, 361, 3));
+        c = mix(rgb(150, 120, 84), rgb(96, 72, 48), v * 0.6f + 0.4f * wall.at(u, v));
     });
     const Color dark = rgb(46, 32, 22), face = rgb(200, 170, 128);
     struct Person { float x, height, shoulders; };
@@ -275,13 +290,13 @@ std::shared_ptr<Texture> familyPhoto() {
     }
     p.each([&](float u, float v, Color& c) {
         const int x = static_cast<int>(u * W), y = static_cast<int>(v * H);
-        const float vig = 1.0f - 0.6f * smooth01(0.3f, 0.8f, std::hypot((u - 0.5f) * 1.2f, v - 0.5f));
+        const float vig = 1.0f - 0.6f * smooth01(0.3f, 0.8f, dist2d((u - 0.5f) * 1.2f, v - 0.5f));
         c = scaled(c, vig * (0.88f + 0.24f * hashUnit(x, y, 365)));
-        c = mix(c, rgb(110, 80, 40), smooth01(0.6f, 0.75f, fbm(u * 3, v * 3, 367, 4)) * 0.4f);  // stains
+        c = mix(c, rgb(110, 80, 40), smooth01(0.6f, 0.75f, stains.at(u, v)) * 0.4f);  // stains
         const float crease = 1.0f - smooth01(0.0f, 0.006f, std::abs(u - 0.41f - 0.03f * v));
         c = mix(c, rgb(220, 210, 190), crease * 0.5f);
         if (x < border || y < border || x >= W - border || y >= H - border)
-            c = mix(rgb(222, 212, 186), rgb(180, 164, 130), fbm(u * 8, v * 8, 369, 3));
+            c = mix(rgb(222, 212, 186), rgb(180, 164, 130), paper.at(u, v));
         c.a = 1;
     });
     return p.toTexture("family_photo", false);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/assets/AssetNames.h"
+#include "engine/assets/MeshPreview.h"
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/TextureMaker.h"
 #include "engine/core/Engine.h"
@@ -234,13 +235,15 @@ TEST(AssetsPng, ShortPixelDataWritesBlackInsteadOfReadingPastTheEnd) {
     EXPECT_EQ(raw.size(), 4u * 17u);
 }
 
-// Not a check: writes the contact sheet for a person to look at.
-//   HEXHOUSE_CONTACT_SHEET=sheet.png ./build/tests/engine_tests --gtest_also_run_disabled_tests
-//       --gtest_filter='*ContactSheet*'
+// Not a check: writes the contact sheets (textures, and meshes drawn in software) for a person to
+// look at.
+//   HEXHOUSE_CONTACT_SHEET=textures.png HEXHOUSE_MESH_SHEET=meshes.png ./build/tests/engine_tests
+//       --gtest_also_run_disabled_tests --gtest_filter='*ContactSheet*'
 TEST(AssetsPng, DISABLED_WriteContactSheet) {
     const char* path = std::getenv("HEXHOUSE_CONTACT_SHEET");
-    const Texture sheet = makeContactSheet();
-    ASSERT_TRUE(writePng(path ? path : "textures.png", sheet));
+    ASSERT_TRUE(writePng(path ? path : "textures.png", makeContactSheet()));
+    const char* meshPath = std::getenv("HEXHOUSE_MESH_SHEET");
+    ASSERT_TRUE(writePng(meshPath ? meshPath : "meshes.png", makeMeshContactSheet()));
 }
 
 }  // namespace
