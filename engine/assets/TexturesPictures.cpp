@@ -104,7 +104,7 @@ std::shared_ptr<Texture> ghostFace() {
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
             const float dy = (y + 0.5f - cy) / ry;
-            const float narrow = dy < 0 ? 1.0f - 0.28f * dy * dy : 1.0f;
+            const float narrow = dy < 0 ? 1.0f - 0.2f * dy * dy : 1.0f;
             const float dx = (x + 0.5f - cx) / (rx * narrow);
             const float d = std::sqrt(dx * dx + dy * dy);
             if (d > 1.05f) continue;
@@ -143,7 +143,14 @@ std::shared_ptr<Texture> ghostFace() {
     ellipse(p, cx, 0.27f * S, 0.042f * S, 0.078f * S, rgb(3, 0, 1), 2.0f);
     // Fringe over the brow, ragged, and strands hanging across the face.
     p.each([&](float u, float v, Color& c) {
-        const float edge = 0.66f + 0.05f * (fringe.at(u, 0) - 0.5f) - 0.1f * sq((u - 0.5f) * 2.2f);
+        // The long hair hangs forward past both cheeks, leaving a strip of face.
+        const float part = rx * (0.74f - 0.4f * smooth01(0.5f, 0.74f, v)) + 7.0f * (sway.at(0, v * 0.7f + u) - 0.5f);
+        const float curtain = smooth01(part - 3.0f, part + 3.0f, std::abs(u * S - cx));
+        const float sheen = sheenF.at(u, v);
+        c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), curtain * smooth01(0.12f, 0.3f, v + 0.1f));
+    });
+    p.each([&](float u, float v, Color& c) {
+        const float edge = 0.72f + 0.04f * (fringe.at(u, 0) - 0.5f) - 0.5f * std::abs(u - 0.5f);  // parted in the middle
         const float inside = smooth01(edge - 0.01f, edge + 0.01f, v);
         const float sheen = sheenF.at(u, v);
         c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), inside);
