@@ -1,0 +1,93 @@
+#pragma once
+// Every texture and mesh our code makes, by the name a scene or a behaviour asks for
+// (`Asset<Texture>` / `Asset<Mesh>` fields, `engine.assets().find<Texture>("wood_floor")`).
+// Everything is generated on first use, from fixed seeds: the same name gives the same data on
+// every run. An unknown name logs one line and gives a stand-in (magenta-black checker, small box).
+
+namespace hex::assets {
+
+struct TextureName {
+    const char* name;
+    int width, height;
+    bool seamless;  // tiles without a seam (repeat on); false = clamped sprite or picture
+    bool alpha;     // has transparent parts
+    const char* what;
+};
+
+inline constexpr TextureName kTextureNames[] = {
+    // Surfaces of the house, seamless, repeat on.
+    {"wood_floor", 256, 256, true, false, "worn floor planks, dark gaps, scuffs and old stains"},
+    {"wallpaper", 256, 256, true, false, "faded damask wallpaper, yellowed, water stains and mould"},
+    {"plaster", 256, 256, true, false, "grey-white plaster, blotchy, hairline cracks"},
+    {"concrete", 256, 256, true, false, "cellar concrete, speckled, damp patches and pits"},
+    {"tiles_bathroom", 256, 256, true, false, "small pale tiles, dirty grout, a few cracked"},
+    {"tiles_kitchen", 256, 256, true, false, "black and white checker tiles, grimy"},
+    {"brick", 256, 256, true, false, "dark red bricks in running bond, crumbling mortar"},
+    {"dark_wood", 256, 256, true, false, "dark varnished furniture wood with fine grain"},
+    {"metal", 256, 256, true, false, "brushed dark metal with rust blooms"},
+    {"noise", 128, 128, true, false, "grey value noise, for dust, flicker and masks"},
+    // Faces and pictures.
+    {"ghost_face", 256, 256, false, false, "the ghost's face: pale, hollow black eyes, hair over the brow"},
+    {"night_sky", 256, 256, false, false, "night sky: deep blue to black, stars, a veiled moon"},
+    {"painting_portrait", 192, 256, false, false, "old oil portrait of a pale woman with black eyes, gilt frame"},
+    {"painting_landscape", 256, 192, false, false, "dark landscape: the house on a hill, dead tree, one lit window"},
+    {"family_photo", 256, 192, false, false, "sepia family photo, the girl's face scratched out"},
+    // Screen overlays and interface sprites, clamped, with alpha.
+    {"blood_overlay", 512, 512, false, true, "full-screen blood: splatter and drips at the edges, clear middle"},
+    {"bite_overlay", 512, 512, false, true, "full-screen bite: red tooth marks and scratches at the edges"},
+    {"keyplate:0", 256, 128, false, true, "key-piece plate, 0 of 8 pieces found (keyplate:0 .. keyplate:8)"},
+    {"keyplate:1", 256, 128, false, true, "key-piece plate, 1 of 8"},
+    {"keyplate:2", 256, 128, false, true, "key-piece plate, 2 of 8"},
+    {"keyplate:3", 256, 128, false, true, "key-piece plate, 3 of 8"},
+    {"keyplate:4", 256, 128, false, true, "key-piece plate, 4 of 8"},
+    {"keyplate:5", 256, 128, false, true, "key-piece plate, 5 of 8"},
+    {"keyplate:6", 256, 128, false, true, "key-piece plate, 6 of 8"},
+    {"keyplate:7", 256, 128, false, true, "key-piece plate, 7 of 8"},
+    {"keyplate:8", 256, 128, false, true, "key-piece plate, the whole safe key"},
+    {"speaker_on", 128, 128, false, true, "speaker icon with sound waves (music on)"},
+    {"speaker_off", 128, 128, false, true, "speaker icon crossed out (music off)"},
+    {"joystick_ring", 256, 256, false, true, "movement joystick's outer ring, soft edges"},
+    {"joystick_knob", 128, 128, false, true, "movement joystick's knob, soft edges"},
+    {"button", 256, 64, false, true, "button background: dark worn plate with a bevel"},
+    {"button_pressed", 256, 64, false, true, "button background, pressed: darker, blood-red rim"},
+    {"skip_cross", 128, 128, false, true, "skip cross (kryss) for the intro"},
+    {"blood_stain", 128, 128, false, true, "blood splat decal for floors and walls"},
+    {"white", 1, 1, true, false, "one white pixel: plain quads, fades, tinted images"},
+};
+
+struct MeshName {
+    const char* name;
+    bool closed;  // a closed surface: normals can be checked against the inside
+    const char* what;
+};
+
+// Primitives are unit sized and centred unless said otherwise; y is up, +z is the front.
+// Parameterised names: "cylinder:N", "cone:N", "capsule:N" (N sides, 3..128, default 24),
+// "sphere:N" (N segments around, N/2 rings, 4..128, default 24), "stairs:N" (N steps, 1..64, default 8).
+// Figures and furniture stand on y = 0, face +z, and carry vertex colours (Mesh::colors).
+// Winding: counter-clockwise seen from outside. Our axes are left-handed, so for a triangle a, b, c
+// the outward normal is normalize(cross(c - a, b - a)).
+inline constexpr MeshName kMeshNames[] = {
+    {"box", true, "unit cube, -0.5..0.5"},
+    {"plane", false, "1 x 1 floor square in x-z, facing up"},
+    {"quad", false, "1 x 1 square in x-y, facing -z (toward a camera looking along +z)"},
+    {"cylinder", true, "radius 0.5, height 1 (y -0.5..0.5), capped"},
+    {"sphere", true, "radius 0.5"},
+    {"capsule", true, "radius 0.5, height 2 (y -1..1)"},
+    {"cone", true, "base radius 0.5 at y -0.5, tip at y 0.5"},
+    {"stairs", true, "a flight of N steps filling x -0.5..0.5, y 0..1, z 0..1, rising toward +z"},
+    {"door", true, "door leaf 0.9 x 2.0 x 0.05, hinge edge on x = 0, bottom on y = 0, with a knob"},
+    {"ghost_girl", true, "the ghost girl: white dress, long black hair over her face, arms down, 1.3 m"},
+    {"mother", true, "her mother: grey-white gown, long black hair, thin long arms, 1.75 m"},
+    {"baby_monster", true, "crawling baby monster on all fours, big head, grey skin, 0.6 m high, 1.2 m long"},
+    {"spider", true, "spider, 0.3 m across the legs, eight legs"},
+    {"cockroach", true, "cockroach (kackerlacka), 0.1 m long, six legs and feelers"},
+    {"baby_bed", true, "a cot with bars and a baby lying in it, 1.2 x 0.9 x 0.65 m"},
+    {"wardrobe", true, "wardrobe (garderob), 1.0 x 2.0 x 0.6 m, two doors"},
+    {"bed", true, "bed, 1.0 x 2.0 m, headboard at -z, pillow and blanket"},
+    {"table", true, "table, 1.2 x 0.75 x 0.8 m"},
+    {"chair", true, "chair, seat at 0.45 m, back at -z"},
+    {"shelf", true, "bookshelf (bokhylla), 0.9 x 1.8 x 0.3 m, with books"},
+};
+
+}  // namespace hex::assets

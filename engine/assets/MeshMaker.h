@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/Mesh.h"
+
+namespace hex::assets {
+
+/// Makes the mesh of that name (see AssetNames.h, including "cylinder:N" and the like); nullptr when
+/// the name is unknown.
+std::shared_ptr<Mesh> makeMesh(const std::string& name);
+/// Stands in for an unknown name: a 0.25 m magenta box, so the gap is seen.
+std::shared_ptr<Mesh> makeMissingMesh(const std::string& name);
+
+/// Figures and furniture (Figures.cpp); nullptr when the name is not one of them.
+std::shared_ptr<Mesh> makeFigureMesh(const std::string& name);
+
+}  // namespace hex::assets

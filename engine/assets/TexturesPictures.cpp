@@ -1,0 +1,323 @@
+// Faces and pictures: the ghost's face for the screens, the night sky, the paintings and the photo.
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "engine/assets/Painter.h"
+#include "engine/assets/ProceduralNoise.h"
+#include "engine/assets/TextureMaker.h"
+
+namespace hex::assets {
+namespace {
+
+// Soft-edged ellipse in texels.
+void ellipse(Painter& p, float cx, float cy, float rx, float ry, const Color& c, float soft = 1.5f) {
+    const int x0 = std::max(0, static_cast<int>(cx - rx - soft - 1)), x1 = std::min(p.width() - 1, static_cast<int>(cx + rx + soft + 1));
+    const int y0 = std::max(0, static_cast<int>(cy - ry - soft - 1)), y1 = std::min(p.height() - 1, static_cast<int>(cy + ry + soft + 1));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            const float d = (std::sqrt(dx * dx + dy * dy) - 1.0f) * std::min(rx, ry);
+            p.blend(x, y, c, 1.0f - smooth01(-soft, soft, d));
+        }
+}
+
+// Trapezoid standing on y0 (width w0) up to y1 (width w1), centred on cx.
+void trapezoid(Painter& p, float cx, float y0, float w0, float y1, float w1, const Color& c) {
+    for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(p.height() - 1, static_cast<int>(y1)); ++y) {
+        const float t = (y + 0.5f - y0) / std::max(1.0f, y1 - y0);
+        const float half = (w0 + (w1 - w0) * t) * 0.5f;
+        for (int x = std::max(0, static_cast<int>(cx - half - 2)); x <= std::min(p.width() - 1, static_cast<int>(cx + half + 2)); ++x)
+            p.blend(x, y, c, 1.0f - smooth01(-1.0f, 1.0f, std::abs(x + 0.5f - cx) - half));
+    }
+}
+
+// A strand of hair or a scratch: a wavering line from top to bottom.
+void strand(Painter& p, Vector2 from, Vector2 to, float width, const Color& c, uint32_t seed, float wave) {
+    const int steps = 12;
+    Vector2 prev = from;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        Vector2 q = from + (to - from) * t;
+        q.x += (valueNoise(t * 3.0f, 0.5f, seed) - 0.5f) * wave;
+        p.line(prev, q, width * (1.0f - 0.5f * t), c, 0.8f);
+        prev = q;
+    }
+}
+
+// Fine network of cracks in old varnish, plus the varnish's yellowing.
+void ageVarnish(Painter& p, uint32_t seed, float cracksStrength) {
+    const SampledField net = fbmField(160, 160, seed, 3, 10);
+    p.each([&](float u, float v, Color& c) {
+        const float n = net.at(u, v);
+        const float crack = 1.0f - smooth01(0.0f, 0.025f, std::abs(n - 0.5f));
+        c = mix(c, scaled(c, 0.45f), crack * cracksStrength);
+        c = mix(c, Color(c.r * 1.0f, c.g * 0.92f, c.b * 0.7f, c.a), 0.5f);
+    });
+}
+
+void gildedFrame(Painter& p, int border) {
+    const int W = p.width(), H = p.height();
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const int d = std::min({x, y, W - 1 - x, H - 1 - y});
+            if (d >= border + 4) continue;
+            if (d >= border) {  // shadow the frame casts on the canvas
+                p.at(x, y) = scaled(p.at(x, y), 0.45f + 0.12f * (d - border));
+                continue;
+            }
+            const float ridge = std::sin(static_cast<float>(d) / border * 3.14159f * 2.0f);
+            const float n = valueNoise(x * 0.3f, y * 0.3f, 201);
+            Color gold = mix(rgb(70, 48, 16), rgb(170, 130, 60), 0.5f + 0.35f * ridge + 0.2f * (n - 0.5f));
+            if (hashUnit(x, y, 203) > 0.97f) gold = scaled(gold, 0.5f);  // chipped gilt
+            p.at(x, y) = gold;
+        }
+}
+
+std::shared_ptr<Texture> ghostFace() {
+    const int S = 256;
+    Painter p(S, S);
+    const float cx = 0.5f * S, cy = 0.47f * S, rx = 0.24f * S, ry = 0.34f * S;
+    const SampledField haze = fbmField(64, 64, 301, 4, 6), mottleF = fbmField(128, 128, 307, 4, 12);
+    const SampledField veins = fbmField(128, 128, 309, 4, 7);
+    const SampledField sheenF(256, 32, [](float u, float v) { return valueNoise(u * 90, v * 2.5f, 305); });
+    const SampledField sway(1, 64, [](float, float v) { return valueNoise(v * 10, 3.0f, 303); });
+    const SampledField fringe(256, 1, [](float u, float) { return valueNoise(u * 14, 1.0f, 315); });
+    // Dark, with a cold haze behind the head.
+    p.each([&](float u, float v, Color& c) {
+        const float halo = std::exp(-((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 9.0f);
+        const float n = haze.at(u, v);
+        c = mix(rgb(4, 5, 7), rgb(38, 44, 50), halo * (0.5f + 0.5f * n));
+    });
+    // Long hair behind the face, hanging to the bottom.
+    p.each([&](float u, float v, Color& c) {
+        const float x = u * S - cx;
+        const float width = rx * (1.25f + 0.5f * (1.0f - v));
+        const float edge = width + 8.0f * (sway.at(0, v) - 0.5f);
+        const float inside = 1.0f - smooth01(edge - 4, edge + 4, std::abs(x));
+        const float top = 1.0f - smooth01(cy + ry * 1.02f, cy + ry * 1.1f, v * S);
+        const float sheen = sheenF.at(u, v);
+        const Color hair = mix(rgb(3, 3, 4), rgb(26, 26, 30), sheen * sheen);
+        c = mix(c, hair, inside * top);
+    });
+    // The face: pale, cold, shaded like a sphere, narrowing to the chin.
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            const float dy = (y + 0.5f - cy) / ry;
+            const float narrow = dy < 0 ? 1.0f - 0.2f * dy * dy : 1.0f;
+            const float dx = (x + 0.5f - cx) / (rx * narrow);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.05f) continue;
+            const float u = (x + 0.5f) / S, v = (y + 0.5f) / S;
+            const float mottle = mottleF.at(u, v);
+            Color skin = mix(rgb(150, 160, 164), rgb(214, 220, 218), mottle);
+            skin = scaled(skin, 1.0f - 0.55f * d * d);
+            // Blue-grey veins under the skin.
+            const float vein = 1.0f - smooth01(0.0f, 0.018f, std::abs(veins.at(u, v) - 0.5f));
+            skin = mix(skin, rgb(90, 100, 130), vein * 0.35f);
+            // Hollow cheeks.
+            const float cheek = std::exp(-(sq((std::abs(u - 0.5f) - 0.13f) * 14) + sq((v - 0.38f) * 10)));
+            skin = scaled(skin, 1.0f - 0.35f * cheek);
+            p.blend(x, y, skin, 1.0f - smooth01(0.97f, 1.03f, d));
+        }
+    // Eye sockets and the black hollows in them.
+    for (int side = -1; side <= 1; side += 2) {
+        const float ex = cx + side * 0.105f * S, ey = 0.53f * S;
+        ellipse(p, ex, ey - 2, 0.1f * S, 0.08f * S, rgb(40, 34, 42, 0.55f), 10.0f);
+        ellipse(p, ex, ey - 3, 0.062f * S, 0.072f * S, rgb(2, 1, 2), 4.0f);
+        ellipse(p, ex, ey - 4, 0.045f * S, 0.055f * S, Color(0, 0, 0, 1), 2.0f);
+        // Black streaks run down from the eyes.
+        for (int k = 0; k < 3; ++k) {
+            const float sx = ex + (k - 1) * 6.0f + side * 2.0f;
+            const float len = (0.12f + 0.1f * hashUnit(k, side, 311)) * S;
+            strand(p, {sx, ey - 0.06f * S}, {sx + side * 2.0f, ey - 0.06f * S - len}, 3.0f - k * 0.6f,
+                   rgb(8, 4, 6, 0.85f), 313 + k + side * 7, 5.0f);
+        }
+    }
+    // Nose shadow and nostrils.
+    ellipse(p, cx, 0.43f * S, 0.018f * S, 0.05f * S, rgb(60, 60, 66, 0.35f), 5.0f);
+    ellipse(p, cx - 5, 0.395f * S, 3.0f, 2.0f, rgb(20, 16, 18), 1.5f);
+    ellipse(p, cx + 5, 0.395f * S, 3.0f, 2.0f, rgb(20, 16, 18), 1.5f);
+    // The mouth hangs open, too long.
+    ellipse(p, cx, 0.27f * S, 0.06f * S, 0.09f * S, rgb(50, 20, 26, 0.8f), 5.0f);
+    ellipse(p, cx, 0.27f * S, 0.042f * S, 0.078f * S, rgb(3, 0, 1), 2.0f);
+    // Fringe over the brow, ragged, and strands hanging across the face.
+    p.each([&](float u, float v, Color& c) {
+        // The long hair hangs forward past both cheeks, leaving a strip of face.
+        const float part = rx * (0.74f - 0.4f * smooth01(0.5f, 0.74f, v)) + 7.0f * (sway.at(0, v * 0.7f + u) - 0.5f);
+        const float curtain = smooth01(part - 3.0f, part + 3.0f, std::abs(u * S - cx));
+        const float sheen = sheenF.at(u, v);
+        c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), curtain * smooth01(0.12f, 0.3f, v + 0.1f));
+    });
+    p.each([&](float u, float v, Color& c) {
+        const float edge = 0.72f + 0.04f * (fringe.at(u, 0) - 0.5f) - 0.5f * std::abs(u - 0.5f);  // parted in the middle
+        const float inside = smooth01(edge - 0.01f, edge + 0.01f, v);
+        const float sheen = sheenF.at(u, v);
+        c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), inside);
+    });
+    for (int k = 0; k < 9; ++k) {
+        const float sx = cx + (hashUnit(k, 1, 317) - 0.5f) * 0.36f * S;
+        const float len = (0.25f + 0.35f * hashUnit(k, 2, 317)) * S;
+        strand(p, {sx, 0.68f * S}, {sx + (hashUnit(k, 3, 317) - 0.5f) * 30.0f, 0.68f * S - len},
+               2.5f + 2.0f * hashUnit(k, 4, 317), rgb(4, 4, 5, 0.9f), 319 + k, 10.0f);
+    }
+    // Film grain and vignette, as if seen on an old screen.
+    p.each([&](float u, float v, Color& c) {
+        const float vig = 1.0f - 0.7f * smooth01(0.25f, 0.75f, dist2d(u - 0.5f, v - 0.5f));
+        const float grain = 0.9f + 0.2f * hashUnit(static_cast<int>(u * S), static_cast<int>(v * S), 321);
+        c = scaled(c, vig * grain);
+        c.a = 1;
+    });
+    return p.toTexture("ghost_face", false);
+}
+
+std::shared_ptr<Texture> nightSky() {
+    const int S = 256;
+    Painter p(S, S);
+    const float mx = 0.68f, my = 0.72f, mr = 0.085f;
+    const SampledField clouds(128, 128, [](float u, float v) { return fbm(u * 3 + v * 0.5f, v * 9, 335, 5); });
+    const SampledField treeline(256, 1, [](float u, float) {
+        return 0.08f + 0.05f * fbm(u * 24, 0.5f, 337, 3) + 0.04f * sq(sq(valueNoise(u * 60, 1.5f, 339)));
+    });
+    p.each([&](float u, float v, Color& c) {
+        Color sky = mix(rgb(16, 22, 38), rgb(2, 3, 9), smooth01(0.0f, 1.0f, v));
+        const float md = dist2d(u - mx, v - my);
+        sky = mix(sky, rgb(70, 80, 96), std::exp(-md * 9.0f) * 0.55f);  // glow
+        const int x = static_cast<int>(u * S), y = static_cast<int>(v * S);
+        const float star = hashUnit(x, y, 331);
+        if (star > 0.994f && md > mr * 1.5f) sky = mix(sky, rgb(200, 210, 230), (star - 0.994f) / 0.006f * smooth01(0.2f, 0.6f, v));
+        // The moon, pale and pocked.
+        const float disc = 1.0f - smooth01(mr - 0.004f, mr + 0.004f, md);
+        const float crater = disc > 0 ? fbm(u * 30, v * 30, 333, 4) : 0.0f;
+        const Color moon = mix(rgb(168, 170, 160), rgb(226, 228, 216), smooth01(0.3f, 0.7f, crater));
+        sky = mix(sky, moon, disc);
+        // Thin clouds drift over everything, veiling the moon.
+        const float cloud = clouds.at(u, v);
+        sky = mix(sky, rgb(20, 24, 32), smooth01(0.5f, 0.75f, cloud) * 0.8f);
+        // A ragged line of trees along the bottom.
+        const float trees = treeline.at(u, 0);
+        sky = mix(sky, rgb(1, 1, 2), 1.0f - smooth01(trees - 0.004f, trees + 0.004f, v));
+        c = Color(sky.r, sky.g, sky.b, 1);
+    });
+    return p.toTexture("night_sky", false);
+}
+
+std::shared_ptr<Texture> portrait() {
+    const int W = 192, H = 256;
+    Painter p(W, H);
+    const SampledField brush = fbmField(64, 64, 341, 4, 5);
+    p.each([&](float u, float v, Color& c) {
+        const float halo = std::exp(-(sq((u - 0.5f) * 2.5f) + sq((v - 0.62f) * 2.5f)));
+        c = mix(rgb(18, 16, 10), rgb(70, 62, 40), halo * (0.7f + 0.3f * brush.at(u, v)));
+    });
+    const float cx = W * 0.5f;
+    trapezoid(p, cx, 0, W * 0.95f, H * 0.36f, W * 0.42f, rgb(14, 12, 14));   // black dress
+    ellipse(p, cx, H * 0.36f, W * 0.22f, H * 0.05f, rgb(14, 12, 14), 3.0f);   // shoulders
+    trapezoid(p, cx, H * 0.36f, W * 0.11f, H * 0.47f, W * 0.09f, rgb(170, 160, 140));  // neck
+    ellipse(p, cx, H * 0.38f, W * 0.055f, H * 0.02f, rgb(120, 110, 96, 0.6f), 3.0f);   // collar shadow
+    ellipse(p, cx - W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);  // hair
+    ellipse(p, cx + W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);
+    ellipse(p, cx, H * 0.63f, W * 0.19f, H * 0.15f, rgb(22, 15, 10), 3.0f);
+    ellipse(p, cx, H * 0.575f, W * 0.14f, H * 0.12f, rgb(196, 184, 160), 2.0f);        // face
+    ellipse(p, cx, H * 0.66f, W * 0.15f, H * 0.04f, rgb(22, 15, 10), 2.0f);            // parting
+    for (int side = -1; side <= 1; side += 2) {
+        ellipse(p, cx + side * W * 0.055f, H * 0.59f, W * 0.04f, H * 0.02f, rgb(90, 70, 60, 0.6f), 4.0f);
+        ellipse(p, cx + side * W * 0.055f, H * 0.585f, W * 0.025f, H * 0.016f, Color(0, 0, 0, 1), 1.2f);
+    }
+    ellipse(p, cx, H * 0.515f, W * 0.03f, H * 0.004f, rgb(80, 40, 36), 1.2f);  // thin, unsmiling mouth
+    ageVarnish(p, 343, 0.5f);
+    gildedFrame(p, 14);
+    return p.toTexture("painting_portrait", false);
+}
+
+void deadTree(Painter& p, Vector2 base, float angle, float length, float width, int depth, uint32_t seed) {
+    const Vector2 tip = base + Vector2(std::cos(angle), std::sin(angle)) * length;
+    p.line(base, tip, width, rgb(6, 6, 6), 0.7f);
+    if (depth == 0) return;
+    for (int k = 0; k < 2; ++k) {
+        const float turn = (k == 0 ? -1.0f : 1.0f) * (0.3f + 0.5f * hashUnit(depth, k, seed));
+        deadTree(p, tip, angle + turn, length * (0.6f + 0.15f * hashUnit(k, depth, seed + 1)), width * 0.65f,
+                 depth - 1, seed * 3 + k);
+    }
+}
+
+std::shared_ptr<Texture> landscape() {
+    const int W = 256, H = 192;
+    Painter p(W, H);
+    const SampledField clouds = fbmField(128, 128, 351, 5, 4, 6), soil = fbmField(64, 64, 355, 3, 10);
+    const SampledField ridge(256, 1, [](float u, float) { return fbm(u * 8, 1.0f, 353, 3); });
+    p.each([&](float u, float v, Color& c) {
+        const float cloud = clouds.at(u, v);
+        Color sky = mix(rgb(60, 66, 52), rgb(18, 22, 20), v);
+        sky = mix(sky, rgb(100, 96, 70), smooth01(0.55f, 0.8f, cloud) * 0.5f);
+        sky = mix(sky, rgb(120, 118, 90), std::exp(-dist2d(u - 0.25f, v - 0.75f) * 12.0f));  // dim moon
+        const float hill = 0.32f + 0.12f * std::exp(-sq((u - 0.62f) * 3.0f)) + 0.03f * ridge.at(u, 0);
+        const Color ground = mix(rgb(10, 12, 8), rgb(26, 28, 18), soil.at(u, v));
+        c = mix(sky, ground, 1.0f - smooth01(hill - 0.005f, hill + 0.005f, v));
+    });
+    // The house on the hill, one window lit.
+    const float hx = W * 0.62f, hy = H * 0.43f;
+    trapezoid(p, hx, hy - 4, 46, hy + 30, 46, rgb(8, 8, 8));
+    trapezoid(p, hx, hy + 30, 56, hy + 52, 2, rgb(8, 8, 8));
+    trapezoid(p, hx + 14, hy + 34, 6, hy + 52, 6, rgb(8, 8, 8));  // chimney
+    ellipse(p, hx - 10, hy + 16, 4, 5, rgb(230, 180, 80), 1.0f);
+    ellipse(p, hx - 10, hy + 16, 14, 14, rgb(230, 180, 80, 0.12f), 10.0f);
+    deadTree(p, {W * 0.2f, H * 0.28f}, 1.45f, 38, 6, 5, 357);
+    ageVarnish(p, 359, 0.45f);
+    gildedFrame(p, 12);
+    return p.toTexture("painting_landscape", false);
+}
+
+std::shared_ptr<Texture> familyPhoto() {
+    const int W = 256, H = 192, border = 10;
+    Painter p(W, H);
+    const SampledField wall = fbmField(64, 64, 361, 3, 4), stains = fbmField(64, 64, 367, 4, 3);
+    const SampledField paper = fbmField(64, 64, 369, 3, 8);
+    p.each([&](float u, float v, Color& c) {
+        c = mix(rgb(150, 120, 84), rgb(96, 72, 48), v * 0.6f + 0.4f * wall.at(u, v));
+    });
+    const Color dark = rgb(46, 32, 22), face = rgb(200, 170, 128);
+    struct Person { float x, height, shoulders; };
+    const Person people[] = {{0.3f, 0.78f, 0.2f}, {0.52f, 0.7f, 0.16f}, {0.72f, 0.47f, 0.11f}};
+    for (const auto& who : people) {
+        const float x = who.x * W, top = who.height * H, headR = who.shoulders * W * 0.32f;
+        trapezoid(p, x, 0, who.shoulders * W * 1.1f, top - headR * 2.2f, who.shoulders * W, dark);
+        trapezoid(p, x, top - headR * 2.4f, headR * 0.7f, top - headR * 1.6f, headR * 0.7f, face);
+        ellipse(p, x, top - headR, headR * 0.85f, headR, face, 1.5f);
+        ellipse(p, x, top - headR * 0.35f, headR * 0.95f, headR * 0.55f, dark, 1.5f);  // hair
+        ellipse(p, x - headR * 0.35f, top - headR * 1.05f, 1.6f, 1.4f, dark, 0.8f);
+        ellipse(p, x + headR * 0.35f, top - headR * 1.05f, 1.6f, 1.4f, dark, 0.8f);
+    }
+    // The girl's face has been scratched away.
+    const float gx = 0.72f * W, gy = 0.47f * H - 0.11f * W * 0.32f;
+    for (int k = 0; k < 26; ++k) {
+        const float a = hashUnit(k, 1, 363) * 6.2832f, r = 6 + 8 * hashUnit(k, 2, 363);
+        const Vector2 d(std::cos(a) * r, std::sin(a) * r);
+        p.line({gx - d.x, gy - d.y}, {gx + d.x, gy + d.y}, 1.2f, rgb(236, 228, 210, 0.85f), 0.6f);
+    }
+    p.each([&](float u, float v, Color& c) {
+        const int x = static_cast<int>(u * W), y = static_cast<int>(v * H);
+        const float vig = 1.0f - 0.6f * smooth01(0.3f, 0.8f, dist2d((u - 0.5f) * 1.2f, v - 0.5f));
+        c = scaled(c, vig * (0.88f + 0.24f * hashUnit(x, y, 365)));
+        c = mix(c, rgb(110, 80, 40), smooth01(0.6f, 0.75f, stains.at(u, v)) * 0.4f);  // stains
+        const float crease = 1.0f - smooth01(0.0f, 0.006f, std::abs(u - 0.41f - 0.03f * v));
+        c = mix(c, rgb(220, 210, 190), crease * 0.5f);
+        if (x < border || y < border || x >= W - border || y >= H - border)
+            c = mix(rgb(222, 212, 186), rgb(180, 164, 130), paper.at(u, v));
+        c.a = 1;
+    });
+    return p.toTexture("family_photo", false);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> makePictureTexture(const std::string& name) {
+    static const std::map<std::string, std::function<std::shared_ptr<Texture>()>> makers = {
+        {"ghost_face", ghostFace},         {"night_sky", nightSky},   {"painting_portrait", portrait},
+        {"painting_landscape", landscape}, {"family_photo", familyPhoto},
+    };
+    auto it = makers.find(name);
+    return it == makers.end() ? nullptr : it->second();
+}
+
+}  // namespace hex::assets
