@@ -119,7 +119,13 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
          }},
     };
 
-    auto fail = [](std::string e) { return CommandLineResult{std::nullopt, std::move(e)}; };
+    // Errors quote what was typed; keep them one printable line whatever it was.
+    auto fail = [](std::string e) {
+        for (char& ch : e)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f) ch = '?';
+        if (e.size() > 200) e = e.substr(0, 200) + "...";
+        return CommandLineResult{std::nullopt, std::move(e)};
+    };
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
