@@ -256,7 +256,7 @@ expect Player/"Main Camera".position ~= [0, 1.5, 0]
 expect Sleeper.HarnessProbe.speed == 1
 )");
     EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_TRUE(r.has("7 passed, 0 failed")) << r.out;
+    EXPECT_TRUE(r.has("8 passed, 0 failed")) << r.out;
 }
 
 TEST_F(HarnessFixture, KeptObjectsComeFirstInClassOrder) {
