@@ -115,9 +115,6 @@ int main(int argc, char** argv) {
     const std::string dir = dataDir();
     if (opt.checkScenes) return checkScenes(dir);
 
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-
     // The mode of this run.
     using Mode = hex::EngineConfig::Mode;
     Mode mode = Mode::Window;
@@ -217,6 +214,9 @@ int main(int argc, char** argv) {
         });
         return shotResult;
     }
+    // The open-ended runs below stop cleanly on an interrupt (script and screenshot runs just end).
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     if (autoplay) {
         if (!hooks.startAutoplay) {
             std::cout << "hexhouse: autoplay is not available in this build\n";

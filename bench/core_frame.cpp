@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,11 +73,16 @@ BENCHMARK(BM_PlainUpdateFloor);
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     std::map<std::string, double> ns;
+    std::set<std::string> medians_;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                ns[r.benchmark_name()] = r.GetAdjustedRealTime();  // in the run's time unit (ns)
+        // With repetitions the median stands for the benchmark; otherwise its single run.
+        for (const Run& r : runs) {
+            const std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") medians_.insert(name);
+            else if (r.run_type != Run::RT_Iteration || medians_.count(name)) continue;
+            ns[name] = r.GetAdjustedRealTime();  // in the run's time unit (ns)
+        }
     }
 };
 
