@@ -198,7 +198,6 @@ int main(int argc, char** argv) {
         if (!opt.screenshotPath.empty()) harness.setFrameObserver(takeShotWhenDue);
         const int code = harness.runFile(opt.scriptPath);
         if (!opt.screenshotPath.empty() && !shotTaken && code != hex::ScriptHarness::kScriptError) {
-            takeShotWhenDue();
             runFixed(engine, step, *opt.screenshotAt + 1, [&] {
                 takeShotWhenDue();
                 if (shotTaken) engine.app().quit();
@@ -207,7 +206,7 @@ int main(int argc, char** argv) {
         return code != 0 ? code : shotResult;
     }
     if (!opt.screenshotPath.empty()) {
-        takeShotWhenDue();
+        // At least one frame is drawn, even for --at 0.
         runFixed(engine, step, *opt.screenshotAt + 1, [&] {
             takeShotWhenDue();
             if (shotTaken) engine.app().quit();
