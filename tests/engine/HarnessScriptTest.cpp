@@ -507,3 +507,25 @@ TEST_F(HarnessFixture, RandomLinesNeverCrashTheParserOrTheRunner) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene that fails to load leaves the running one as it was, and its half-built behaviours must not
+// linger in the engine's lists (the next scene-loaded pass walks them).
+TEST_F(HarnessFixture, FailedLoadKeepsTheCurrentSceneRunning) {
+    writeFile("Broken.json", R"({"objects": [{"name": "Half", "components": [
+        {"type": "HarnessProbe", "buddy": "Nowhere"}, {"type": "HarnessProbe"}]}]})");
+    writeFile("Other.json", R"({"objects": [{"name": "Elsewhere", "components": [{"type": "HarnessProbe"}]}]})");
+    bool failedLoad = true;
+    const Result r = run("frames 2\nexpect scene.name == Tiny", "", [&](Engine& e, ScriptHarness&) {
+        failedLoad = e.scenes().loadNow("Broken");
+        e.frame(0.02f);
+        e.notifyPause(true);
+        EXPECT_TRUE(e.scenes().loadNow("Other"));
+        EXPECT_TRUE(e.scenes().loadNow("Tiny"));
+    });
+    EXPECT_FALSE(failedLoad);
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
