@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/SceneValidator.h"
 
 using namespace hex;
@@ -89,6 +90,19 @@ TEST_F(SceneCheck, BrokenSceneListsFileObjectAndField) {
     // The good scene beside it stays clean.
     EXPECT_EQ(all.find("Good.json"), std::string::npos) << all;
     EXPECT_EQ(r.scenesChecked, 2);
+}
+
+// The checked scenes are thrown away; the engine must carry on as if they had never been read.
+TEST_F(SceneCheck, EngineKeepsRunningAfterACheck) {
+    check();
+    engine.scenes().setLoader([](Scene& s) {
+        s.createObject("Live").addComponent("CheckProbe");
+        return true;
+    });
+    ASSERT_TRUE(engine.scenes().loadNow("Menu"));
+    engine.frame(0.02f);
+    engine.notifyPause(true);
+    EXPECT_EQ(checkProbeAwakes, 1);
 }
 
 TEST_F(SceneCheck, TagsAreOnlyCheckedWhenTheGameGivesThem) {
