@@ -36,7 +36,7 @@ constexpr int kInvokes = 20;
 struct World {
     Engine engine;
     std::vector<BenchTicker*> tickers;
-    World() {
+    explicit World(bool schedules = true) {
         engine.log().setEcho(false);
         engine.scenes().setLoader([](Scene&) { return true; });
         engine.scenes().loadNow("Bench");
@@ -44,6 +44,7 @@ struct World {
         for (int i = 0; i < kBehaviours; ++i)
             tickers.push_back(s.createObject("T" + std::to_string(i)).addComponent<BenchTicker>());
         engine.frame(1.0f / 60);  // starts run
+        if (!schedules) return;
         for (int i = 0; i < kRoutines; ++i) tickers[static_cast<size_t>(i)]->startRoutine(tickers[static_cast<size_t>(i)]->sleepLong());
         // Periods that fire now and then, as the stalkers' teleports do.
         for (int i = 0; i < kInvokes; ++i)
@@ -58,6 +59,13 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["invokes"] = static_cast<double>(w.engine.invokes().pending());
 }
 BENCHMARK(BM_EngineFrame);
+
+// The same frame without routines and invokes: how much of the cost is the frame loop itself.
+void BM_EngineFrameUpdatesOnly(benchmark::State& state) {
+    World w(false);
+    for (auto _ : state) w.engine.frame(1.0f / 60);
+}
+BENCHMARK(BM_EngineFrameUpdatesOnly);
 
 void BM_PlainUpdateFloor(benchmark::State& state) {
     World w;
