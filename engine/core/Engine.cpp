@@ -145,6 +145,18 @@ void Engine::compactLists() {
     listsDirty_ = false;
 }
 
+void Engine::forgetScene(const Scene& scene) {
+    auto inScene = [&](Behaviour* b) { return &b->object().scene() == &scene; };
+    for (auto* list : {&all_, &pendingStart_, &update_, &lateUpdate_, &fixedUpdate_, &gui_})
+        list->erase(std::remove_if(list->begin(), list->end(), inScene), list->end());
+    destroyObjects_.erase(std::remove_if(destroyObjects_.begin(), destroyObjects_.end(),
+                                         [&](SceneObject* o) { return &o->scene() == &scene; }),
+                          destroyObjects_.end());
+    destroyComponents_.erase(std::remove_if(destroyComponents_.begin(), destroyComponents_.end(),
+                                            [&](Component* c) { return &c->object().scene() == &scene; }),
+                             destroyComponents_.end());
+}
+
 void Engine::forEachBehaviour(const std::function<void(Behaviour&)>& fn) {
     const size_t n = all_.size();
     for (size_t i = 0; i < n && i < all_.size(); ++i)

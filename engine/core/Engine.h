@@ -23,6 +23,7 @@ class SceneManager;
 class Input;
 class Prefs;
 class Application;
+class Scene;
 
 /// Owns everything of a run: clock, random source, log, input, settings, application, scenes, the
 /// systems, and the lists of hooks. One frame (Engine::frame) follows this order:
@@ -78,6 +79,9 @@ public:
     /// Runs the destroys asked for so far (end of frame; also used when unloading a scene).
     void flushDestroys();
     void sceneLoadedHooks(int buildIndex);
+    /// Drops every list entry of a scene that is thrown away without running hooks (a load that
+    /// failed, the scene check), before its objects are freed.
+    void forgetScene(const Scene& scene);
 
     /// Number of frames run, and whether a quit was asked for.
     bool quitRequested() const;

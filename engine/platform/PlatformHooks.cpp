@@ -1,0 +1,10 @@
+#include "engine/platform/PlatformHooks.h"
+
+namespace hex {
+
+PlatformHooks& platformHooks() {
+    static PlatformHooks hooks;
+    return hooks;
+}
+
+}  // namespace hex

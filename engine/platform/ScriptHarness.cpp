@@ -1,0 +1,707 @@
+#include "engine/platform/ScriptHarness.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FieldTraits.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/platform/ScriptGlobals.h"
+
+namespace hex {
+
+using Json = nlohmann::json;
+
+namespace {
+
+/// A problem that stops the script (exit 2); the runner adds the line number.
+struct ScriptError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Finger ids the harness uses for its own taps, away from the ones scripts drive by hand.
+constexpr int kTapFinger = 90;
+
+struct Token {
+    std::string text;
+    size_t begin;
+};
+
+/// Splits on blanks outside double quotes; quotes stay in the token. A "#" that starts a word ends the
+/// line (inside a word it is @Class#N).
+std::vector<Token> tokenize(std::string_view line, std::string& error) {
+    std::vector<Token> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        const size_t begin = i;
+        bool quoted = false;
+        while (i < line.size()) {
+            const char ch = line[i];
+            if (ch == '"') quoted = !quoted;
+            else if (ch == '\\' && quoted && i + 1 < line.size()) ++i;
+            else if (!quoted && (ch == ' ' || ch == '\t' || ch == '\r')) break;
+            ++i;
+        }
+        if (quoted) {
+            error = "unclosed quote";
+            return {};
+        }
+        out.push_back({std::string(line.substr(begin, i - begin)), begin});
+    }
+    return out;
+}
+
+bool toNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (*b == '+') ++b;
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e && std::isfinite(out);
+}
+
+bool toInt(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+std::string trim(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\r')) ++a;
+    while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\r')) --b;
+    return std::string(s.substr(a, b - a));
+}
+
+/// Text of the line from a token on, comment removed.
+std::string restFrom(std::string_view line, const std::vector<Token>& toks, size_t index) {
+    if (index >= toks.size()) return "";
+    const Token& last = toks.back();
+    return trim(line.substr(toks[index].begin, last.begin + last.text.size() - toks[index].begin));
+}
+
+const std::vector<std::string> kOps = {"==", "!=", "<=", ">=", "<", ">", "~="};
+
+std::string checkArgs(const std::string& cmd, const std::vector<std::string>& a) {
+    auto number = [&](size_t i) {
+        double d = 0;
+        return i < a.size() && toNumber(a[i], d);
+    };
+    auto count = [&](size_t lo, size_t hi) -> std::string {
+        if (a.size() < lo || a.size() > hi)
+            return "'" + cmd + "' takes " + (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
+                   " argument" + (hi == 1 ? "" : "s") + ", got " + std::to_string(a.size());
+        return "";
+    };
+    if (cmd == "wait") {
+        if (auto e = count(1, 1); !e.empty()) return e;
+        double s = 0;
+        if (!toNumber(a[0], s) || s < 0 || s > 86400) return "'wait' needs seconds from 0 to 86400, got '" + a[0] + "'";
+        return "";
+    }
+    if (cmd == "frames") {
+        if (auto e = count(1, 1); !e.empty()) return e;
+        long long n = 0;
+        if (!toInt(a[0], n) || n < 0 || n > 10'000'000) return "'frames' needs a count from 0 to 10000000, got '" + a[0] + "'";
+        return "";
+    }
+    if (cmd == "get" || cmd == "tap-object" || cmd == "press" || cmd == "face" || cmd == "load" || cmd == "screenshot")
+        return count(1, 1);
+    if (cmd == "set") return a.size() < 2 ? "'set' needs a name and a value" : "";
+    if (cmd == "call") return a.empty() ? "'call' needs OBJ.Component.operation" : "";
+    if (cmd == "expect") {
+        if (a.size() < 3) return "'expect' needs a name, an operator and a value";
+        for (auto& op : kOps)
+            if (a[1] == op) return "";
+        return "'expect': unknown operator '" + a[1] + "' (use == != < <= > >= ~=)";
+    }
+    if (cmd == "tap") {
+        if (auto e = count(2, 2); !e.empty()) return e;
+        return number(0) && number(1) ? "" : "'tap' needs a screen point X Y";
+    }
+    if (cmd == "touch") {
+        if (auto e = count(4, 4); !e.empty()) return e;
+        if (a[0] != "down" && a[0] != "move" && a[0] != "up") return "'touch' needs down, move or up, got '" + a[0] + "'";
+        long long id = 0;
+        if (!toInt(a[1], id) || id < 0 || id > 1000) return "'touch' needs a finger id from 0 to 1000, got '" + a[1] + "'";
+        return number(2) && number(3) ? "" : "'touch' needs a screen point X Y";
+    }
+    if (cmd == "stick" || cmd == "look") {
+        if (a.size() == 1 && a[0] == "release") return "";
+        if (a.size() == 2 && number(0) && number(1)) return "";
+        return "'" + cmd + "' needs two numbers or 'release'";
+    }
+    if (cmd == "key") {
+        if (a.size() == 1) return "";
+        if (a.size() == 2 && (a[0] == "down" || a[0] == "up")) return "";
+        return "'key' needs NAME, 'down NAME' or 'up NAME'";
+    }
+    if (cmd == "teleport") {
+        if (auto e = count(4, 4); !e.empty()) return e;
+        return number(1) && number(2) && number(3) ? "" : "'teleport' needs OBJ X Y Z";
+    }
+    return "unknown command '" + cmd + "'";
+}
+
+/// Reference values ({"object": path, ...}) read as their path.
+Json plain(const Json& v) {
+    if (v.is_object() && v.contains("object") && v["object"].is_string()) return v["object"];
+    if (v.is_array()) {
+        Json out = Json::array();
+        for (auto& e : v) out.push_back(plain(e));
+        return out;
+    }
+    return v;
+}
+
+bool compareNumbers(double a, const std::string& op, double b) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    return std::fabs(a - b) <= 1e-3;  // ~=
+}
+
+/// Empty when the comparison holds; otherwise why not.
+std::string compareValues(const Json& actual, const std::string& op, const Json& expected) {
+    if (actual.is_number() && expected.is_number())
+        return compareNumbers(actual.get<double>(), op, expected.get<double>()) ? "" : "no";
+    if (actual.is_array()) {
+        if (!expected.is_array()) return "expected a list of " + std::to_string(actual.size()) + " values";
+        if (expected.size() != actual.size())
+            return "lists differ in length (" + std::to_string(actual.size()) + " and " + std::to_string(expected.size()) + ")";
+        // Element-wise; "!=" holds when any element differs.
+        if (op == "!=") return compareValues(actual, "==", expected).empty() ? "no" : "";
+        for (size_t i = 0; i < actual.size(); ++i)
+            if (!compareValues(actual[i], op, expected[i]).empty()) return "no";
+        return "";
+    }
+    if (actual.is_boolean() || actual.is_null() || expected.is_boolean() || expected.is_null()) {
+        Json e = expected;
+        if (actual.is_boolean() && expected.is_number_integer() &&
+            (expected.get<long long>() == 0 || expected.get<long long>() == 1))
+            e = expected.get<long long>() == 1;
+        if (op == "==" || op == "~=") return actual == e ? "" : "no";
+        if (op == "!=") return actual != e ? "" : "no";
+        return "'" + op + "' does not apply to " + formatScriptValue(actual);
+    }
+    if (actual.is_string()) {
+        const std::string a = actual.get<std::string>();
+        const std::string b = expected.is_string() ? expected.get<std::string>() : expected.dump();
+        const int c = a.compare(b);
+        return compareNumbers(c, op == "~=" ? "==" : op, 0) ? "" : "no";
+    }
+    return "cannot compare " + formatScriptValue(actual) + " with " + formatScriptValue(expected);
+}
+
+/// OBJ[.member...]: the object part ends at the first dot outside quotes.
+size_t objectPartEnd(const std::string& x) {
+    bool quoted = false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        if (x[i] == '"') quoted = !quoted;
+        else if (x[i] == '.' && !quoted) return i;
+    }
+    return std::string::npos;
+}
+
+}  // namespace
+
+ScriptParse parseScript(std::string_view text) {
+    ScriptParse out;
+    int lineNo = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) nl = text.size();
+        const std::string_view line = text.substr(pos, nl - pos);
+        ++lineNo;
+        pos = nl + 1;
+        std::string err;
+        auto toks = tokenize(line, err);
+        if (err.empty() && toks.empty()) {
+            if (nl == text.size()) break;
+            continue;
+        }
+        ScriptCommand c;
+        c.line = lineNo;
+        if (err.empty()) {
+            c.name = toks[0].text;
+            for (size_t i = 1; i < toks.size(); ++i) c.args.push_back(toks[i].text);
+            c.rest = restFrom(line, toks, 1);
+            err = checkArgs(c.name, c.args);
+        }
+        if (!err.empty()) {
+            out.error = "line " + std::to_string(lineNo) + ": " + err;
+            out.errorLine = lineNo;
+            out.commands.clear();
+            return out;
+        }
+        out.commands.push_back(std::move(c));
+        if (nl == text.size()) break;
+    }
+    return out;
+}
+
+Json parseScriptValue(std::string_view raw) {
+    const std::string text = trim(raw);
+    if (text.empty()) throw ScriptError("missing value");
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception&) {
+    }
+    std::string err;
+    auto toks = tokenize(text, err);
+    if (toks.size() > 1) {
+        Json arr = Json::array();
+        for (auto& t : toks) {
+            double d = 0;
+            if (!toNumber(t.text, d)) {
+                arr = nullptr;
+                break;
+            }
+            arr.push_back(d);
+        }
+        if (arr.is_array()) return arr;
+    }
+    // A quoted text JSON refused (a stray backslash, say) is still the text inside the quotes.
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::string formatScriptValue(const Json& raw) {
+    const Json v = plain(raw);
+    if (v.is_number_float()) {
+        char buf[32];
+        const double d = v.get<double>();
+        std::snprintf(buf, sizeof buf, "%.6g", d == 0 ? 0.0 : d);  // no "-0"
+        return buf;
+    }
+    if (v.is_array()) {
+        std::string s = "[";
+        for (size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + formatScriptValue(v[i]);
+        return s + "]";
+    }
+    return v.dump();
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+struct ScriptHarness::Access {
+    std::function<Json()> get;
+    std::function<void(const Json&)> set;  // empty: read-only
+};
+
+ScriptHarness::ScriptHarness(Engine& engine, std::ostream& out)
+    : engine_(engine), out_(out), hooks_(platformHooks()) {
+    step_ = engine.config().fixedFps > 0 ? 1.0f / engine.config().fixedFps : step_;
+}
+
+void ScriptHarness::say(const std::string& line) { out_ << "[script] " << line << std::endl; }
+
+int ScriptHarness::runFile(const std::string& path) {
+    std::stringstream text;
+    if (path == "-") {
+        text << std::cin.rdbuf();
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            say("cannot read script file '" + path + "'");
+            return kScriptError;
+        }
+        text << in.rdbuf();
+    }
+    return run(text.str());
+}
+
+int ScriptHarness::run(std::string_view text) {
+    const ScriptParse parsed = parseScript(text);
+    int code = kPassed;
+    if (!parsed.ok()) {
+        say(parsed.error);
+        code = kScriptError;
+    } else {
+        for (const ScriptCommand& c : parsed.commands) {
+            try {
+                execute(c);
+            } catch (const std::exception& e) {
+                say("line " + std::to_string(c.line) + ": " + e.what());
+                code = kScriptError;
+                break;
+            }
+        }
+    }
+    say(std::to_string(passed_) + " passed, " + std::to_string(failed_) + " failed");
+    if (code == kScriptError) return code;
+    return failed_ > 0 ? kFailed : kPassed;
+}
+
+void ScriptHarness::frames(long long n) {
+    for (long long i = 0; i < n; ++i) {
+        engine_.frame(step_);
+        if (observer_) observer_();
+    }
+}
+
+SceneObject* ScriptHarness::findObject(const std::string& designator, std::string& error) {
+    SceneManager& sm = engine_.scenes();
+    if (designator.empty()) {
+        error = "missing object name";
+        return nullptr;
+    }
+    if (designator[0] == '@') {
+        std::string cls = designator.substr(1);
+        long long index = 0;
+        if (auto hash = cls.find('#'); hash != std::string::npos) {
+            if (!toInt(cls.substr(hash + 1), index) || index < 0) {
+                error = "bad index in '" + designator + "' (use @Class#N, N from 0)";
+                return nullptr;
+            }
+            cls = cls.substr(0, hash);
+        }
+        if (!TypeRegistry::instance().find(cls)) {
+            error = "unknown class '" + cls + "'";
+            return nullptr;
+        }
+        long long seen = 0;
+        for (SceneObject* o : sm.allObjects()) {
+            if (o->destroyPending()) continue;
+            bool has = false;
+            for (auto& c : o->components())
+                if (!c->destroyed() && c->type().isA(cls)) has = true;
+            if (has && seen++ == index) return o;
+        }
+        error = "no object carries a " + cls + (index ? " (wanted #" + std::to_string(index) + ", found " +
+                                                           std::to_string(seen) + ")" : "");
+        return nullptr;
+    }
+    // Segments split by "/" outside quotes, each unquoted.
+    std::vector<std::string> segs{""};
+    bool quoted = false;
+    for (char ch : designator) {
+        if (ch == '"') quoted = !quoted;
+        else if (ch == '/' && !quoted) segs.emplace_back();
+        else segs.back() += ch;
+    }
+    for (auto& s : segs)
+        if (s.empty()) {
+            error = "bad object name '" + designator + "'";
+            return nullptr;
+        }
+    SceneObject* o = nullptr;
+    if (segs.size() == 1) {
+        o = sm.find(segs[0], true);
+    } else {
+        std::string path;
+        for (size_t i = 0; i < segs.size(); ++i) path += (i ? "/" : "") + segs[i];
+        o = sm.findPath(path);
+    }
+    if (!o || o->destroyPending()) {
+        error = "no object '" + designator + "'";
+        return nullptr;
+    }
+    return o;
+}
+
+SceneObject& ScriptHarness::object(const std::string& designator) {
+    std::string err;
+    SceneObject* o = findObject(designator, err);
+    if (!o) throw ScriptError(err);
+    return *o;
+}
+
+ScriptHarness::Access ScriptHarness::access(const std::string& x) {
+    Engine& e = engine_;
+    if (const ScriptGlobals::Entry* g = ScriptGlobals::find(x)) {
+        Access a;
+        a.get = [g, &e] { return g->get(e); };
+        if (g->set) a.set = [g, &e](const Json& v) { g->set(e, v); };
+        return a;
+    }
+    if (x.rfind("prefs.", 0) == 0) {
+        const std::string key = x.substr(6);
+        if (key.empty()) throw ScriptError("'prefs.' needs a key");
+        return {[&e, key] { return Json(e.prefs().getInt(key, 0)); },
+                [&e, key](const Json& v) { e.prefs().setInt(key, jsonToInt(v)); }};
+    }
+    const size_t dot = objectPartEnd(x);
+    const std::string objPart = x.substr(0, dot);
+    const std::string member = dot == std::string::npos ? "" : x.substr(dot + 1);
+    std::string err;
+    SceneObject* found = findObject(objPart, err);
+    if (!found) {
+        static const char* prefixes[] = {"time", "scene", "audio", "render", "input", "ads"};
+        for (const char* p : prefixes)
+            if (objPart == p) throw ScriptError("unknown name '" + x + "'");
+        throw ScriptError(err);
+    }
+    if (member.empty()) throw ScriptError("'" + x + "' names an object, not a value (add .active, .position, ...)");
+    Ref<SceneObject> ref(found);
+    auto obj = [ref, x]() -> SceneObject& {
+        SceneObject* o = ref.get();
+        if (!o) throw ScriptError("'" + x + "': the object is gone");
+        return *o;
+    };
+    if (member == "active")
+        return {[obj] { return Json(obj().activeSelf()); }, [obj](const Json& v) { obj().setActive(jsonToBool(v)); }};
+    if (member == "activeInHierarchy") return {[obj] { return Json(obj().activeInHierarchy()); }, nullptr};
+    if (member == "name")
+        return {[obj] { return Json(obj().name()); },
+                [obj](const Json& v) {
+                    if (!v.is_string()) throw FieldError("expected a string");
+                    obj().setName(v.get<std::string>());
+                }};
+    if (member == "tag")
+        return {[obj] { return Json(obj().tag()); },
+                [obj](const Json& v) {
+                    if (!v.is_string()) throw FieldError("expected a string");
+                    obj().setTag(v.get<std::string>());
+                }};
+    if (member == "layer")
+        return {[obj] { return Json(obj().layer()); },
+                [obj](const Json& v) {
+                    const int l = jsonToInt(v);
+                    if (l < 0 || l > 31) throw FieldError("layers are 0..31");
+                    obj().setLayer(l);
+                }};
+    using V3 = FieldTraits<Vector3>;
+    if (member == "position")
+        return {[obj] { return V3::toJson(obj().transform().position()); },
+                [obj](const Json& v) { obj().transform().setPosition(jsonToVector3(v)); }};
+    if (member == "localPosition")
+        return {[obj] { return V3::toJson(obj().transform().localPosition()); },
+                [obj](const Json& v) { obj().transform().setLocalPosition(jsonToVector3(v)); }};
+    if (member == "euler")
+        return {[obj] { return V3::toJson(obj().transform().eulerAngles()); },
+                [obj](const Json& v) { obj().transform().setEulerAngles(jsonToVector3(v)); }};
+    if (member == "localEuler")
+        return {[obj] { return V3::toJson(obj().transform().localEulerAngles()); },
+                [obj](const Json& v) { obj().transform().setLocalEulerAngles(jsonToVector3(v)); }};
+    if (member == "scale")
+        return {[obj] { return V3::toJson(obj().transform().localScale()); },
+                [obj](const Json& v) { obj().transform().setLocalScale(jsonToVector3(v)); }};
+
+    const size_t dot2 = member.find('.');
+    const std::string compName = member.substr(0, dot2);
+    if (dot2 == std::string::npos) {
+        if (TypeRegistry::instance().find(compName))
+            throw ScriptError("'" + x + "' names a component, not a value (add .field)");
+        throw ScriptError("'" + x + "': objects have no '" + member + "'");
+    }
+    const std::string fieldName = member.substr(dot2 + 1);
+    const TypeInfo* type = TypeRegistry::instance().find(compName);
+    if (!type) throw ScriptError("unknown component class '" + compName + "' in '" + x + "'");
+    Component* comp = found->getComponent(compName);
+    if (!comp) throw ScriptError("object '" + found->path() + "' has no " + compName);
+    Ref<Component> cref(comp);
+    auto component = [cref, x]() -> Component& {
+        Component* c = cref.get();
+        if (!c) throw ScriptError("'" + x + "': the component is gone");
+        return *c;
+    };
+    if (fieldName == "enabled")
+        return {[component] { return Json(component().enabled()); },
+                [component](const Json& v) { component().setEnabled(jsonToBool(v)); }};
+    const FieldInfo* f = comp->type().field(fieldName);
+    if (!f) throw ScriptError(comp->typeName() + " has no field '" + fieldName + "' (in '" + x + "')");
+    Access a;
+    a.get = [component, f] { return f->get(component()); };
+    if (f->set) {
+        a.set = [this, component, f](const Json& v) {
+            FieldContext ctx;
+            ctx.engine = &engine_;
+            ctx.resolve = [this](const std::string& path, std::string& err) { return findObject(path, err); };
+            ctx.byId = [this](uint64_t id) { return engine_.scenes().findById(id); };
+            f->set(component(), v, ctx);
+        };
+    }
+    return a;
+}
+
+Json ScriptHarness::read(const std::string& x) {
+    Access a = access(x);
+    return a.get();
+}
+
+void ScriptHarness::write(const std::string& x, const Json& value) {
+    Access a = access(x);
+    if (!a.set) throw ScriptError("'" + x + "' is read-only");
+    try {
+        a.set(value);
+    } catch (const FieldError& e) {
+        throw ScriptError("cannot set '" + x + "' to " + formatScriptValue(value) + ": " + e.what());
+    }
+}
+
+void ScriptHarness::expect(const ScriptCommand& c) {
+    const std::string& x = c.args[0];
+    const std::string& op = c.args[1];
+    // The value is what follows the operator on the line.
+    const std::string afterName = trim(c.rest.substr(x.size()));
+    const Json expected = parseScriptValue(afterName.substr(op.size()));
+    const Json actual = plain(read(x));
+    const std::string why = compareValues(actual, op, expected);
+    const std::string what = x + " " + op + " " + formatScriptValue(expected);
+    if (why.empty()) {
+        ++passed_;
+        say("ok line " + std::to_string(c.line) + ": " + what);
+    } else {
+        ++failed_;
+        std::string line = "FAIL line " + std::to_string(c.line) + ": expected " + what + ", got " +
+                           formatScriptValue(actual);
+        if (why != "no") line += " (" + why + ")";
+        say(line);
+    }
+}
+
+void ScriptHarness::tapAt(Vector2 p) {
+    engine_.input().touchDown(kTapFinger, p);
+    frames(1);
+    engine_.input().touchUp(kTapFinger, p);  // reported as ended in the next frame
+}
+
+void ScriptHarness::face(SceneObject& target) {
+    SceneManager& sm = engine_.scenes();
+    SceneObject* player = sm.find("Player", true);
+    if (!player) throw ScriptError("'face' needs an object named 'Player'");
+    SceneObject* head = sm.find("Main Camera", true);
+    const Vector3 eye = head ? head->transform().position() : player->transform().position();
+    const Vector3 d = target.transform().position() - eye;
+    const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+    if (flat < 1e-6f && std::fabs(d.y) < 1e-6f) return;  // standing on it: any way is facing it
+    const float yaw = wrapDegrees(flat < 1e-6f ? player->transform().eulerAngles().y : std::atan2(d.x, d.z) * kRadToDeg);
+    // Positive pitch looks down.
+    const float pitch = wrapDegrees(-std::atan2(d.y, flat) * kRadToDeg);
+    player->transform().setRotation(Quaternion::euler(0, yaw, 0));
+    if (head && head != player) head->transform().setRotation(Quaternion::euler(pitch, yaw, 0));
+    if (hooks_.faced) hooks_.faced(engine_, yaw, pitch);
+}
+
+void ScriptHarness::execute(const ScriptCommand& c) {
+    const auto& a = c.args;
+    auto num = [&](size_t i) {
+        double d = 0;
+        toNumber(a[i], d);
+        return static_cast<float>(d);
+    };
+    auto unavailable = [&](const char* what) { return ScriptError(std::string("'") + what + "' is not available yet"); };
+    const std::string& n = c.name;
+    if (n == "wait") {
+        double s = 0;
+        toNumber(a[0], s);
+        frames(static_cast<long long>(std::ceil(s / step_ - 1e-4)));
+    } else if (n == "frames") {
+        long long k = 0;
+        toInt(a[0], k);
+        frames(k);
+    } else if (n == "get") {
+        const Json v = read(a[0]);
+        char t[32];
+        std::snprintf(t, sizeof t, "%.3f", engine_.time().time);
+        say(std::string("t=") + t + " " + a[0] + " = " + formatScriptValue(v));
+    } else if (n == "set") {
+        write(a[0], parseScriptValue(c.rest.substr(a[0].size())));
+    } else if (n == "call") {
+        const std::string& x = a[0];
+        const size_t split = objectPartEnd(x);
+        const std::string member = split == std::string::npos ? "" : x.substr(split + 1);
+        const size_t opDot = member.find('.');
+        if (opDot == std::string::npos || member.find('.', opDot + 1) != std::string::npos)
+            throw ScriptError("'call' needs OBJ.Component.operation, got '" + x + "'");
+        const std::string compName = member.substr(0, opDot);
+        const std::string opName = member.substr(opDot + 1);
+        SceneObject& o = object(x.substr(0, split));
+        if (!TypeRegistry::instance().find(compName)) throw ScriptError("unknown component class '" + compName + "'");
+        Component* comp = o.getComponent(compName);
+        if (!comp) throw ScriptError("object '" + o.path() + "' has no " + compName);
+        const OperationInfo* op = comp->type().operation(opName);
+        if (!op) throw ScriptError(comp->typeName() + " has no operation '" + opName + "'");
+        Json arg;
+        const std::string argText = trim(c.rest.substr(x.size()));
+        if (op->arg != ArgKind::None) {
+            if (argText.empty()) throw ScriptError("'" + x + "' needs an argument");
+            arg = parseScriptValue(argText);
+            if (op->arg == ArgKind::String && !arg.is_string()) arg = argText;
+        } else if (!argText.empty()) {
+            throw ScriptError("'" + x + "' takes no argument");
+        }
+        try {
+            op->call(*comp, arg);
+        } catch (const FieldError& e) {
+            throw ScriptError("'" + x + "': bad argument " + formatScriptValue(arg) + ": " + e.what());
+        }
+    } else if (n == "expect") {
+        expect(c);
+    } else if (n == "tap") {
+        tapAt({num(0), num(1)});
+    } else if (n == "tap-object") {
+        if (!hooks_.screenPoint) throw unavailable("tap-object");
+        SceneObject& o = object(a[0]);
+        auto p = hooks_.screenPoint(engine_, o);
+        if (!p) throw ScriptError("'" + a[0] + "' is not on the screen");
+        tapAt(*p);
+    } else if (n == "touch") {
+        long long id = 0;
+        toInt(a[1], id);
+        const Vector2 p{num(2), num(3)};
+        if (a[0] == "down") engine_.input().touchDown(static_cast<int>(id), p);
+        else if (a[0] == "move") engine_.input().touchMove(static_cast<int>(id), p);
+        else engine_.input().touchUp(static_cast<int>(id), p);
+    } else if (n == "press") {
+        if (!hooks_.press) throw unavailable("press");
+        std::string err;
+        if (!hooks_.press(engine_, object(a[0]), err)) throw ScriptError("cannot press '" + a[0] + "': " + err);
+    } else if (n == "stick" || n == "look") {
+        const bool stick = n == "stick";
+        const bool release = a[0] == "release";
+        if (stick && release && !hooks_.stickRelease) throw unavailable("stick");
+        if (stick && !release && !hooks_.stick) throw unavailable("stick");
+        if (!stick && release && !hooks_.lookRelease) throw unavailable("look");
+        if (!stick && !release && !hooks_.look) throw unavailable("look");
+        if (release) (stick ? hooks_.stickRelease : hooks_.lookRelease)(engine_);
+        else (stick ? hooks_.stick : hooks_.look)(engine_, {num(0), num(1)});
+    } else if (n == "key") {
+        if (a.size() == 1) {
+            engine_.input().keyDown(a[0]);
+            frames(1);
+            engine_.input().keyUp(a[0]);
+        } else if (a[0] == "down") {
+            engine_.input().keyDown(a[1]);
+        } else {
+            engine_.input().keyUp(a[1]);
+        }
+    } else if (n == "teleport") {
+        SceneObject& o = object(a[0]);
+        const Vector3 p{num(1), num(2), num(3)};
+        o.transform().setPosition(p);
+        if (hooks_.teleported) hooks_.teleported(engine_, o, p);
+    } else if (n == "face") {
+        face(object(a[0]));
+    } else if (n == "load") {
+        std::string name = a[0];
+        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+        if (!engine_.scenes().loadNow(name)) throw ScriptError("scene '" + name + "' could not be loaded");
+    } else if (n == "screenshot") {
+        if (!hooks_.screenshot) throw unavailable("screenshot");
+        std::string err;
+        if (!hooks_.screenshot(engine_, a[0], err)) throw ScriptError("screenshot '" + a[0] + "' failed: " + err);
+    } else {
+        throw ScriptError("unknown command '" + n + "'");
+    }
+}
+
+}  // namespace hex
