@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/ui/TouchJoystick.h"
 #include "game/session/saveSensitivityData.h"
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"
@@ -25,7 +26,8 @@ void FPSControllerNEW::setFootstepPitch(float pitch) {
 
 void FPSControllerNEW::setHeadBobSpeed(float speed) {
     if (auto* holder = headBobAnimHolder.get())
-        if (auto* anim = holder->getComponent<hex::Animation>()) anim->setSpeed("HeadBobAnimation", speed);
+        if (auto* anim = holder->getComponent<hex::Animation>())
+            if (auto* clip = anim->state("HeadBobAnimation")) clip->speed = speed;
 }
 
 void FPSControllerNEW::update() {

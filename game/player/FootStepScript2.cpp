@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/physics/Physics.h"

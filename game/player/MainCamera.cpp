@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 namespace game {

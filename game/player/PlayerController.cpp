@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CharacterMover.h"
 

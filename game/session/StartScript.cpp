@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
