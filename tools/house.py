@@ -39,9 +39,15 @@ def box(name, cx, cy, cz, sx, sy, sz, texture, tag=None, color=None, tile=2.0, l
     return o
 
 
+EARTH = [0.45, 0.34, 0.24, 1]  # "dirt" is concrete stained brown
+
+
 def floor(name, x0, z0, x1, z1, top, surface, texture, thickness=0.2, terrain=True):
+    color = None
+    if texture == "dirt":
+        texture, color = "concrete", EARTH
     return box(surface, (x0 + x1) / 2, top - thickness / 2, (z0 + z1) / 2, x1 - x0, thickness, z1 - z0,
-               texture, tag="Terrain" if terrain else None, tile=2.0)
+               texture, tag="Terrain" if terrain else None, color=color, tile=2.0)
 
 
 def wall(x0, z0, x1, z1, base, height, texture, openings=(), name="Wall"):
@@ -74,10 +80,10 @@ def wall(x0, z0, x1, z1, base, height, texture, openings=(), name="Wall"):
             # The pane: dark glass that moonlight seems to come through.
             if along_x:
                 pane = box("Window", (a + b) / 2, base + (WIN_LOW + WIN_HIGH) / 2, fixed, b - a, WIN_HIGH - WIN_LOW,
-                           0.04, "window_night", tile=1.0)
+                           0.04, "night_sky", tile=1.0)
             else:
                 pane = box("Window", fixed, base + (WIN_LOW + WIN_HIGH) / 2, (a + b) / 2, 0.04, WIN_HIGH - WIN_LOW,
-                           b - a, "window_night", tile=1.0)
+                           b - a, "night_sky", tile=1.0)
             pane["components"][0]["textureScale"] = [1, 1]
             pane["components"][0]["emission"] = [0.10, 0.13, 0.22, 1]
             out.append(pane)
@@ -107,7 +113,7 @@ def group(name, children):
 
 def ground_floor():
     h = UPPER - 0.2 - GROUND  # up to the underside of the upper slab
-    w = "wallpaper_old"
+    w = "wallpaper"
     kids = []
     # Floors: hall and corridor wood, kitchen tiles (named Concrete: it sounds hard), living wood.
     kids += [floor("", 36, 0, 48, 12, GROUND, "Wood", "wood_floor"),          # living room
@@ -118,14 +124,14 @@ def ground_floor():
              floor("", 66, 10, 68, 12, GROUND, "Concrete", "tiles_kitchen"),
              floor("", 36, 12, 48, 24, GROUND, "Wood", "wood_floor"),         # dining room
              floor("", 54, 12, 57, 18, GROUND, "Wood", "wood_floor"),         # the sealed room
-             floor("", 57, 12, 68, 18, GROUND, "Concrete", "tiles_bath"),     # bathroom
+             floor("", 57, 12, 68, 18, GROUND, "Concrete", "tiles_bathroom"),     # bathroom
              floor("", 54, 18, 68, 24, GROUND, "Wood", "wood_floor")]         # back room
     # Outer walls.
-    kids += wall(36, 0, 68, 0, GROUND, h, "plaster_dirty",
+    kids += wall(36, 0, 68, 0, GROUND, h, "plaster",
                  [(6, 1.4, "window"), (16, 1.6, "door"), (26, 1.4, "window")])
-    kids += wall(36, 24, 68, 24, GROUND, h, "plaster_dirty", [(6, 1.4, "window"), (25, 1.0, "door")])
-    kids += wall(36, 0, 36, 24, GROUND, h, "plaster_dirty", [(6, 1.4, "window"), (18, 1.4, "window")])
-    kids += wall(68, 0, 68, 24, GROUND, h, "plaster_dirty", [(7, 1.4, "window"), (15, 0.8, "window")])
+    kids += wall(36, 24, 68, 24, GROUND, h, "plaster", [(6, 1.4, "window"), (25, 1.0, "door")])
+    kids += wall(36, 0, 36, 24, GROUND, h, "plaster", [(6, 1.4, "window"), (18, 1.4, "window")])
+    kids += wall(68, 0, 68, 24, GROUND, h, "plaster", [(7, 1.4, "window"), (15, 0.8, "window")])
     # Inner walls.
     kids += wall(48, 0, 48, 12, GROUND, h, w, [(5, 1.0, "door")])            # hall | living room
     kids += wall(56, 0, 56, 12, GROUND, h, w, [(5, 1.6, "door")])            # hall | kitchen (wide)
@@ -133,20 +139,20 @@ def ground_floor():
     kids += wall(48, 12, 48, 24, GROUND, h, w, [(6, 1.0, "door")])           # corridor | dining
     kids += wall(54, 12, 54, 24, GROUND, h, w, [(9, 1.0, "door")])           # corridor | sealed, back room
     kids += wall(54, 12, 68, 12, GROUND, h, "tiles_kitchen")                 # kitchen | sealed, bathroom
-    kids += wall(57, 12, 57, 18, GROUND, h, "tiles_bath")                    # sealed | bathroom
+    kids += wall(57, 12, 57, 18, GROUND, h, "tiles_bathroom")                    # sealed | bathroom
     kids += wall(54, 18, 68, 18, GROUND, h, w, [(8, 1.0, "door")])           # sealed, bath | back room
     # The cellar stairwell in the kitchen: walled on the kitchen side, the cellar door at its head.
     kids += wall(66, 3.5, 66, 12, GROUND, h, "tiles_kitchen")
     kids += wall(66, 3.5, 68, 3.5, GROUND, h, "tiles_kitchen", [(1.0, 1.4, "door")])
     # Stairs up from the corridor.
-    kids.append(stairs("StairsUp", 52.2, 53.8, 12, 18, GROUND, UPPER, 17, "Wood", "wood_dark"))
-    kids += wall(52, 12, 52, 18, GROUND, 1.0, "wood_dark", name="Banister")
+    kids.append(stairs("StairsUp", 52.2, 53.8, 12, 18, GROUND, UPPER, 17, "Wood", "dark_wood"))
+    kids += wall(52, 12, 52, 18, GROUND, 1.0, "dark_wood", name="Banister")
     return group("GroundFloor", kids)
 
 
 def upper_floor():
     h = 3.1
-    w = "wallpaper_faded"
+    w = "wallpaper"
     kids = []
     kids += [floor("", 36, 0, 48, 12, UPPER, "Wood", "wood_floor"),   # nursery
              floor("", 48, 0, 56, 12, UPPER, "Wood", "wood_floor"),   # upper hall and cross hall
@@ -155,10 +161,10 @@ def upper_floor():
              floor("", 49.5, 12, 52, 24, UPPER, "Wood", "wood_floor"),  # corridor beside the stairwell
              floor("", 52, 18, 54, 24, UPPER, "Wood", "wood_floor"),    # head of the stairs
              floor("", 54, 12, 68, 24, UPPER, "Wood", "wood_floor")]    # attic room
-    kids += wall(36, 0, 68, 0, UPPER, h, "plaster_dirty", [(6, 1.4, "window"), (16, 1.4, "window"), (26, 1.4, "window")])
-    kids += wall(36, 24, 68, 24, UPPER, h, "plaster_dirty", [(6, 1.4, "window"), (25, 1.4, "window")])
-    kids += wall(36, 0, 36, 24, UPPER, h, "plaster_dirty", [(6, 1.4, "window"), (18, 1.4, "window")])
-    kids += wall(68, 0, 68, 24, UPPER, h, "plaster_dirty", [(6, 1.4, "window"), (18, 1.4, "window")])
+    kids += wall(36, 0, 68, 0, UPPER, h, "plaster", [(6, 1.4, "window"), (16, 1.4, "window"), (26, 1.4, "window")])
+    kids += wall(36, 24, 68, 24, UPPER, h, "plaster", [(6, 1.4, "window"), (25, 1.4, "window")])
+    kids += wall(36, 0, 36, 24, UPPER, h, "plaster", [(6, 1.4, "window"), (18, 1.4, "window")])
+    kids += wall(68, 0, 68, 24, UPPER, h, "plaster", [(6, 1.4, "window"), (18, 1.4, "window")])
     kids += wall(48, 0, 48, 10, UPPER, h, w, [(5, 1.0, "door")])            # upper hall | nursery
     kids += wall(56, 0, 56, 10, UPPER, h, w, [(5, 1.0, "door")])            # upper hall | bedroom
     kids += wall(48, 10, 48, 12, UPPER, h, w)
@@ -169,8 +175,8 @@ def upper_floor():
     kids += wall(54, 12, 54, 24, UPPER, h, w, [(9, 1.0, "door")])           # corridor | attic
     kids += wall(46, 12, 46, 16, UPPER, h, w)                               # the sealed room upstairs
     kids += wall(46, 16, 49.5, 16, UPPER, h, w)
-    kids += wall(52, 12, 52, 18, UPPER, 1.0, "wood_dark", name="Banister")  # round the stairwell
-    kids += wall(52, 12, 54, 12, UPPER, 1.0, "wood_dark", name="Banister")
+    kids += wall(52, 12, 52, 18, UPPER, 1.0, "dark_wood", name="Banister")  # round the stairwell
+    kids += wall(52, 12, 54, 12, UPPER, 1.0, "dark_wood", name="Banister")
     # Roof slab (the ceiling of the upper floor).
     kids.append(box("Ceiling", 52, UPPER + h + 0.1, 12, 32.4, 0.2, 24.4, "plaster", tile=3.0))
     return group("UpperFloor", kids)
@@ -198,10 +204,10 @@ def cellar():
 
 def family_room():
     kids = [floor("", 130, 76, 138, 84, 0.0, "Wood", "wood_floor")]
-    kids += wall(130, 76, 138, 76, 0.0, 3.0, "wallpaper_faded", [(4, 1.4, "window")])
-    kids += wall(130, 84, 138, 84, 0.0, 3.0, "wallpaper_faded")
-    kids += wall(130, 76, 130, 84, 0.0, 3.0, "wallpaper_faded")
-    kids += wall(138, 76, 138, 84, 0.0, 3.0, "wallpaper_faded")
+    kids += wall(130, 76, 138, 76, 0.0, 3.0, "wallpaper", [(4, 1.4, "window")])
+    kids += wall(130, 84, 138, 84, 0.0, 3.0, "wallpaper")
+    kids += wall(130, 76, 130, 84, 0.0, 3.0, "wallpaper")
+    kids += wall(138, 76, 138, 84, 0.0, 3.0, "wallpaper")
     kids.append(box("Ceiling", 134, 3.1, 80, 8.4, 0.2, 8.4, "plaster"))
     return group("FamilyRoom", kids)
 
