@@ -2,11 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
-#include "engine/core/SceneManager.h"
+#include "game/session/KeepAcrossLoads.h"
 
 namespace game {
 
-void BetweenScenesValues::awake() { engine().scenes().keep(object()); }
+void BetweenScenesValues::awake() { keepAcrossLoads(*this); }
 
 void BetweenScenesValues::reflect(hex::TypeBuilder<BetweenScenesValues>&) {}
 

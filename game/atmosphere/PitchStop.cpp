@@ -1,0 +1,41 @@
+#include "game/atmosphere/PitchStop.h"
+
+#include "engine/core/Registration.h"
+
+namespace game {
+
+void PitchStop::readBody() {
+    if (auto* body = player.get()) {
+        const hex::Vector3 e = body->transform().localEulerAngles();
+        y = e.y;
+        z = e.z;
+    }
+}
+
+void PitchStop::start() { readBody(); }
+
+void PitchStop::lateUpdate() {
+    readBody();
+    auto* head = playerHead.get();
+    if (!head) return;
+    hex::Transform& t = head->transform();
+    float pitch = t.localEulerAngles().x;
+    if (pitch > 80 && pitch < 320) t.setRotation(hex::Quaternion::euler(320, y, 0));
+    pitch = t.localEulerAngles().x;
+    // 80 itself is clamped too: the look control parks the head at exactly 80 when the pad is held down.
+    if (pitch > 30 && pitch <= 80) t.setRotation(hex::Quaternion::euler(30, y, 0));
+}
+
+void PitchStop::reflect(hex::TypeBuilder<PitchStop>& t) {
+    t.field("playerHead", &PitchStop::playerHead)
+        .field("player", &PitchStop::player)
+        .field("y", &PitchStop::y)
+        .field("z", &PitchStop::z)
+        .field("PitchMax", &PitchStop::PitchMax)
+        .field("PitchMin", &PitchStop::PitchMin)
+        .field("Pitch", &PitchStop::Pitch);
+}
+
+HEX_REGISTER(PitchStop, Behaviour)
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "game/player/FPSControllerNEW.h"
+
+#include <cmath>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
+#include "engine/core/Time.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Physics.h"
+#include "game/player/Footsteps.h"
+#include "game/player/NewJoystickScript.h"
+
+namespace game {
+
+void FPSControllerNEW::start() {
+    if (auto* spawn = engine().scenes().find("PlayerSpawn")) transform().setPosition(spawn->transform().position());
+}
+
+void FPSControllerNEW::setFootstepPitch(float pitch) {
+    if (auto* holder = footstepScriptHolder.get())
+        if (auto* source = holder->getComponent<hex::AudioSource>()) source->pitch = pitch;
+}
+
+void FPSControllerNEW::setHeadBobSpeed(float speed) {
+    if (auto* holder = headBobAnimHolder.get())
+        if (auto* anim = holder->getComponent<hex::Animation>())
+            if (auto* clip = anim->state("HeadBobAnimation")) clip->speed = speed;
+}
+
+void FPSControllerNEW::update() {
+    const float dt = time().deltaTime;
+    const hex::Vector2 in = joystick ? joystick->inputDir : hex::Vector2(0);
+    Footsteps* steps = nullptr;
+    if (auto* holder = footstepScriptHolder.get()) steps = holder->getComponent<Footsteps>();
+
+    // 1. Direction on the floor plane.
+    hex::Vector3 dir = transform().rotation() * hex::Vector3(in.x, 0, in.y);
+    dir.y = 0;
+    dir = glm::length(dir) > 0.00001f ? glm::normalize(dir) : hex::Vector3(0);
+
+    // 2. Keep the body upright.
+    hex::Vector3 e = transform().eulerAngles();
+    transform().setEulerAngles({0, e.y, e.z});
+    e = transform().eulerAngles();
+    transform().setEulerAngles({e.x, e.y, 0});
+
+    auto* mover = getComponent<hex::CharacterMover>();
+    hex::Vector3 motion(0);
+    if (playerDead) {
+        // 3. The dead body stays where it fell.
+        if (mover) mover->setEnabled(false);
+        forwardSpeed = backwardSpeed = sidestepSpeed = 0;
+        velocity = hex::Vector3(0);
+    } else {
+        // 4. Speed bands by deflection.
+        const float x = in.x, y = in.y;
+        const float ax = std::abs(x), ay = std::abs(y);
+        if (ay > ax) {
+            if (steps) {
+                steps->walk();
+                steps->isWalking = true;
+            }
+            float factor = 1;
+            if (y > -0.3f && y < 0.4f) {
+                factor = ay * forwardSpeed;
+                setFootstepPitch(0.6f);
+                setHeadBobSpeed(0.6f);
+            } else if (y >= 0.4f && y < 0.8f) {
+                factor = ay * forwardSpeed;
+                setFootstepPitch(0.7f);
+                setHeadBobSpeed(0.7f);
+            } else if (y >= 0.8f && y < 1.5f) {
+                factor = ay * forwardSpeed;
+                setFootstepPitch(1.0f);
+                setHeadBobSpeed(1.0f);
+            } else if (y > -1.5f && y < -0.3f) {
+                factor = ay * backwardSpeed;
+                setFootstepPitch(0.6f);
+                setHeadBobSpeed(0.6f);
+            }
+            motion = dir * factor;
+        } else if (ax > ay) {
+            motion = dir * ax * sidestepSpeed;
+            setFootstepPitch(0.7f);
+            setHeadBobSpeed(0.7f);
+        } else if (y == 0) {
+            setHeadBobSpeed(0);
+            if (steps) steps->stopwalk();
+        } else {
+            motion = dir;  // a diagonal exactly at 45 degrees walks at one unit per second
+        }
+    }
+
+    // 5. and 6. In the air: a quarter of the control, and gravity twice (carried and direct).
+    const hex::Vector3 g = hex::Physics::gravity(engine());
+    const bool grounded = mover && mover->isGrounded();
+    if (!grounded) {
+        velocity.y += g.y * dt;
+        motion.x *= inAirMultiplier;
+        motion.z *= inAirMultiplier;
+    }
+    if (mover) {
+        mover->move(dt * (motion + velocity + g));
+        // 7.
+        if (mover->isGrounded()) velocity = hex::Vector3(0);
+    }
+
+    // 8.
+    probeGround();
+}
+
+void FPSControllerNEW::probeGround() {
+    auto* probe = checkGround.get();
+    if (!probe) return;
+    hex::RaycastHit hit;
+    if (!hex::Physics::raycast(engine(), probe->transform().position(), hex::Vector3(0, -1, 0), 5.0f,
+                               hex::kDefaultRaycastLayers, hit) ||
+        !hit.object)
+        return;
+    Footsteps* steps = nullptr;
+    if (auto* holder = footstepScriptHolder.get()) steps = holder->getComponent<Footsteps>();
+    if (!steps) return;
+    const std::string& name = hit.object->name();
+    if (name == "Concrete") {
+        steps->concreteWalk = true;
+        steps->woodWalk = false;
+        steps->sandWalk = false;
+    } else if (name == "Wood") {
+        steps->concreteWalk = false;
+        steps->woodWalk = true;
+        steps->sandWalk = false;
+    } else if (name == "Sand") {
+        steps->concreteWalk = false;
+        steps->woodWalk = false;
+        steps->sandWalk = true;
+    }
+}
+
+void FPSControllerNEW::reflect(hex::TypeBuilder<FPSControllerNEW>& t) {
+    t.field("joystick", &FPSControllerNEW::joystick)
+        .field("cameraPivot", &FPSControllerNEW::cameraPivot)
+        .field("forwardSpeed", &FPSControllerNEW::forwardSpeed)
+        .field("backwardSpeed", &FPSControllerNEW::backwardSpeed)
+        .field("sidestepSpeed", &FPSControllerNEW::sidestepSpeed)
+        .field("jumpSpeed", &FPSControllerNEW::jumpSpeed)
+        .field("inAirMultiplier", &FPSControllerNEW::inAirMultiplier)
+        .field("rotationSpeed", &FPSControllerNEW::rotationSpeed)
+        .field("tiltPositiveYAxis", &FPSControllerNEW::tiltPositiveYAxis)
+        .field("tiltNegativeYAxis", &FPSControllerNEW::tiltNegativeYAxis)
+        .field("tiltXAxisMinimum", &FPSControllerNEW::tiltXAxisMinimum)
+        .field("velocity", &FPSControllerNEW::velocity)
+        .field("cameraVelocity", &FPSControllerNEW::cameraVelocity)
+        .field("canJump", &FPSControllerNEW::canJump)
+        .field("startingPitch", &FPSControllerNEW::startingPitch)
+        .field("footstepScriptHolder", &FPSControllerNEW::footstepScriptHolder)
+        .field("headBobAnimHolder", &FPSControllerNEW::headBobAnimHolder)
+        .field("playerDead", &FPSControllerNEW::playerDead)
+        .field("checkGround", &FPSControllerNEW::checkGround)
+        .op("OnEndGame", &FPSControllerNEW::OnEndGame);
+}
+
+HEX_REGISTER(FPSControllerNEW, Behaviour)
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/FieldTraits.h"
+
+namespace game {
+
+/// The player's steps: starts and stops the head-bob, and at each footfall (an event of the head-bob
+/// clip) plays a step sound of the surface under the player.
+class Footsteps : public hex::Behaviour {
+public:
+    std::vector<hex::Asset<hex::AudioClip>> footstepSand;
+    std::vector<hex::Asset<hex::AudioClip>> footstepWood;
+    std::vector<hex::Asset<hex::AudioClip>> footstepConcrete;
+    float walkAudioSpeed = 0;
+    bool isWalking = false;
+    bool sandWalk = false;
+    bool woodWalk = false;
+    bool concreteWalk = false;
+    hex::Ref<hex::SceneObject> headBob;
+
+    void walk();
+    void stopwalk();
+    void step();
+    static void reflect(hex::TypeBuilder<Footsteps>& t);
+};
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/player/PlayerRunAndFootsteps.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CharacterMover.h"
+
+namespace game {
+
+void PlayerRunAndFootsteps::start() { chCtrl.reset(getComponent<hex::CharacterMover>()); }
+
+void PlayerRunAndFootsteps::playFrom(const std::vector<hex::Asset<hex::AudioClip>>& set) {
+    auto* source = getComponent<hex::AudioSource>();
+    if (!source || set.empty()) return;
+    source->stop();
+    source->clip = set[static_cast<size_t>(engine().random().range(0, static_cast<int>(set.size())))];
+    source->play();
+}
+
+void PlayerRunAndFootsteps::update() {
+    const hex::Input& input = engine().input();
+    auto* mover = chCtrl.get();
+    if (!mover || !mover->isGrounded()) {
+        // In the air: the first step after landing sounds at once.
+        walkAudioTimer = runAudioTimer = 1000;
+        return;
+    }
+    if (input.getAxis("Horizontal") == 0 && input.getAxis("Vertical") == 0) {
+        isWalking = isRunning = false;
+        if (auto* source = getComponent<hex::AudioSource>()) source->stop();
+    } else if (input.getKey("LeftShift") || input.getKey("RightShift")) {
+        isRunning = true;
+        isWalking = false;
+        if (runAudioTimer > runAudioSpeed) {
+            playFrom(runSounds);
+            runAudioTimer = 0;
+        }
+    } else {
+        isWalking = true;
+        isRunning = false;
+        if (walkAudioTimer > walkAudioSpeed) {
+            playFrom(walkSounds);
+            walkAudioTimer = 0;
+        }
+    }
+    walkAudioTimer += time().deltaTime;
+    runAudioTimer += time().deltaTime;
+}
+
+void PlayerRunAndFootsteps::reflect(hex::TypeBuilder<PlayerRunAndFootsteps>& t) {
+    t.field("walkSounds", &PlayerRunAndFootsteps::walkSounds)
+        .field("runSounds", &PlayerRunAndFootsteps::runSounds)
+        .field("walkAudioSpeed", &PlayerRunAndFootsteps::walkAudioSpeed)
+        .field("runAudioSpeed", &PlayerRunAndFootsteps::runAudioSpeed)
+        .field("walkAudioTimer", &PlayerRunAndFootsteps::walkAudioTimer)
+        .field("runAudioTimer", &PlayerRunAndFootsteps::runAudioTimer)
+        .field("isWalking", &PlayerRunAndFootsteps::isWalking)
+        .field("isRunning", &PlayerRunAndFootsteps::isRunning)
+        .field("walkSpeed", &PlayerRunAndFootsteps::walkSpeed)
+        .field("runSpeed", &PlayerRunAndFootsteps::runSpeed)
+        .field("chCtrl", &PlayerRunAndFootsteps::chCtrl);
+}
+
+HEX_REGISTER(PlayerRunAndFootsteps, Behaviour)
+
+}  // namespace game

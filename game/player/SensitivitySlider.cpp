@@ -1,0 +1,44 @@
+#include "game/player/SensitivitySlider.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Slider.h"
+#include "game/session/saveSensitivityData.h"
+
+namespace game {
+
+namespace {
+saveSensitivityData* holderOf(const hex::Ref<hex::SceneObject>& ref) {
+    auto* o = ref.get();
+    return o ? o->getComponent<saveSensitivityData>() : nullptr;
+}
+}  // namespace
+
+void SensitivitySlider::start() {
+    const int stored = engine().prefs().getInt("SensSlideData");
+    if (stored != 0) {
+        hSliderValue = static_cast<float>(stored);
+    } else {
+        engine().prefs().setInt("SensSlideData", 150);
+        hSliderValue = 150;
+    }
+    if (auto* s = slider.get())
+        if (auto* holder = holderOf(savedValue)) s->setValueWithoutNotify(holder->sliderValue);
+}
+
+void SensitivitySlider::DragSlider(float value) {
+    if (auto* holder = holderOf(savedValue)) holder->sliderValue = value;
+    hSliderValue = value;
+}
+
+void SensitivitySlider::reflect(hex::TypeBuilder<SensitivitySlider>& t) {
+    t.field("hSliderValue", &SensitivitySlider::hSliderValue)
+        .field("slider", &SensitivitySlider::slider)
+        .field("savedValue", &SensitivitySlider::savedValue)
+        .op("DragSlider", &SensitivitySlider::DragSlider);
+}
+
+HEX_REGISTER(SensitivitySlider, Behaviour)
+
+}  // namespace game

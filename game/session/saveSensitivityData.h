@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+/// Carries the look sensitivity across scene loads while the game runs.
+class saveSensitivityData : public hex::Behaviour {
+public:
+    float sliderValue = 0;
+
+    void start() override;
+    /// Stores the sensitivity under "SensSlideData", truncated toward zero.
+    void SaveData();
+
+    static void reflect(hex::TypeBuilder<saveSensitivityData>& t);
+};
+
+}  // namespace game
