@@ -277,19 +277,24 @@ std::shared_ptr<Texture> familyPhoto() {
         c = mix(rgb(150, 120, 84), rgb(96, 72, 48), v * 0.6f + 0.4f * wall.at(u, v));
     });
     const Color dark = rgb(46, 32, 22), face = rgb(200, 170, 128);
-    struct Person { float x, height, shoulders; };
-    const Person people[] = {{0.3f, 0.78f, 0.2f}, {0.52f, 0.7f, 0.16f}, {0.72f, 0.47f, 0.11f}};
+    struct Person { float x, height, shoulders; bool longHair; };
+    const Person people[] = {{0.3f, 0.8f, 0.2f, false}, {0.52f, 0.72f, 0.16f, true}, {0.72f, 0.5f, 0.11f, true}};
     for (const auto& who : people) {
-        const float x = who.x * W, top = who.height * H, headR = who.shoulders * W * 0.32f;
-        trapezoid(p, x, 0, who.shoulders * W * 1.1f, top - headR * 2.2f, who.shoulders * W, dark);
+        const float x = who.x * W, top = who.height * H, headR = std::max(11.0f, who.shoulders * W * 0.36f);
+        if (who.longHair) ellipse(p, x, top - headR * 1.5f, headR * 1.1f, headR * 1.5f, dark, 2.0f);
+        trapezoid(p, x, 0, who.shoulders * W * 1.1f, top - headR * 2.5f, who.shoulders * W, dark);
+        ellipse(p, x, top - headR * 2.5f, who.shoulders * W * 0.5f, headR * 0.6f, dark, 1.5f);  // shoulders
+        ellipse(p, x, top - headR * 2.15f, headR * 0.5f, headR * 0.3f, scaled(face, 0.8f), 1.2f);  // collar
         trapezoid(p, x, top - headR * 2.4f, headR * 0.7f, top - headR * 1.6f, headR * 0.7f, face);
         ellipse(p, x, top - headR, headR * 0.85f, headR, face, 1.5f);
         ellipse(p, x, top - headR * 0.35f, headR * 0.95f, headR * 0.55f, dark, 1.5f);  // hair
         ellipse(p, x - headR * 0.35f, top - headR * 1.05f, 1.6f, 1.4f, dark, 0.8f);
         ellipse(p, x + headR * 0.35f, top - headR * 1.05f, 1.6f, 1.4f, dark, 0.8f);
     }
+    ellipse(p, 0.52f * W, 0.3f * H, 0.07f * W, 0.06f * H, rgb(180, 160, 126), 2.0f);  // the baby, wrapped
+    ellipse(p, 0.52f * W + 4, 0.33f * H, 0.025f * W, 0.03f * H, face, 1.2f);
     // The girl's face has been scratched away.
-    const float gx = 0.72f * W, gy = 0.47f * H - 0.11f * W * 0.32f;
+    const float gx = 0.72f * W, gy = 0.5f * H - 11.0f;
     for (int k = 0; k < 26; ++k) {
         const float a = hashUnit(k, 1, 363) * 6.2832f, r = 6 + 8 * hashUnit(k, 2, 363);
         const Vector2 d(std::cos(a) * r, std::sin(a) * r);

@@ -86,6 +86,12 @@ CollisionFlags CharacterMover::move(const Vector3& delta) {
 
     Vector3 pos = start + center * scale;
     const Vector3 offset = pos - start;
+    // Something moved into us (a door swinging shut): step out of it first.
+    for (int i = 0; i < 2; ++i) {
+        const Vector3 push = world->penetration(capsule, pos, &object());
+        if (glm::length(push) < 1e-4f) break;
+        pos += push;
+    }
     int flags = kCollisionNone;
     bool grounded = false;
 

@@ -285,7 +285,41 @@ struct SweepClosest : btCollisionWorld::ClosestConvexResultCallback {
     }
 };
 
+// Sums the push-out of every overlapping solid.
+struct Overlaps : btCollisionWorld::ContactResultCallback {
+    const SceneObject* self;
+    const btCollisionObject* probe;
+    btVector3 push{0, 0, 0};
+    Overlaps(const SceneObject* s, const btCollisionObject* p) : self(s), probe(p) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (co == probe || (co->getUserIndex2() & kTriggerBit)) return false;
+        auto* b = bodyOf(co);
+        return b && b->object != self && b->owner != self;
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        if (cp.getDistance() >= 0) return 0;
+        // normalWorldOnB points from B toward A; move the probe out along it.
+        const btVector3 n = w0->getCollisionObject() == probe ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;
+        const btVector3 want = n * -cp.getDistance();
+        // Several contacts along one normal should not add up.
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(want[k]) > std::abs(push[k])) push[k] = want[k];
+        return 0;
+    }
+};
+
 }  // namespace
+
+Vector3 PhysicsWorld::penetration(const btConvexShape& shape, const Vector3& position, const SceneObject* self) {
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(position)));
+    Overlaps cb(self, &probe);
+    bt_->world.contactTest(&probe, cb);
+    return fromBt(cb.push);
+}
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), bt_(std::make_unique<BulletParts>()) {
     bt_->world.setGravity(toBt(gravity_));

@@ -73,6 +73,9 @@ public:
     /// every collider of `self`. Returns false when the way is clear.
     bool sweep(const btConvexShape& shape, const Vector3& from, const Vector3& to, const SceneObject* self,
                float& fraction, Vector3& normal);
+    /// How far `shape` at `position` must move to leave every solid it overlaps (other than `self`'s
+    /// colliders); zero when it overlaps nothing.
+    Vector3 penetration(const btConvexShape& shape, const Vector3& position, const SceneObject* self);
     btCollisionWorld& bulletWorld();
     Engine& engine() const { return engine_; }
     size_t colliderCount() const { return bodies_.size(); }

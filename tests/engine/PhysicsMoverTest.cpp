@@ -176,4 +176,18 @@ TEST_F(PhysicsMover, DoesNotCollideWithItsOwnOrTriggerColliders) {
     EXPECT_GT(feet(m).z, 3.0f);
 }
 
+TEST_F(PhysicsMover, StepsOutOfADoorThatSwungIntoIt) {
+    floor(0);
+    auto& m = mover({0, 0.1f, 0});
+    for (int i = 0; i < 5; ++i) walk(m, {0, 0, 0});
+    auto& door = box("Door", {0, 1, 2}, {2, 2, 0.1f});
+    frames(1);
+    door.transform().setPosition({0, 1, 0.3f});  // now 0.25 m into the capsule
+    frames(1);
+    walk(m, {0, 0, 0});
+    EXPECT_LT(feet(m).z, 0.25f - m.radius + 1e-3f) << "pushed back out of the door";
+    EXPECT_GT(feet(m).z, -0.5f) << "not flung away";
+    EXPECT_NEAR(feet(m).y, m.skinWidth, 0.03f) << "still on the floor";
+}
+
 }  // namespace
