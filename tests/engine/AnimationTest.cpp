@@ -1,6 +1,7 @@
 // Clip animation: play/stop/queue/cross-fade, wrap modes, clip events, tracks on children and on
 // reflected fields, game time, and bad clip data.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -84,7 +85,8 @@ constexpr float kFrame = 1.0f / 60;
 class AnimFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        logPath = ::testing::TempDir() + "anim_test_log.txt";
+        // One file per process: ctest runs the cases side by side.
+        logPath = ::testing::TempDir() + "anim_test_log_" + std::to_string(::getpid()) + ".txt";
         engine.log().setEcho(false);
         engine.log().openFile(logPath);
         engine.addSystem(std::make_unique<AnimationSystem>(engine));
@@ -484,6 +486,8 @@ struct BadCase {
     const char* badEvent;
     const char* logged;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.label; }
 class BadClipData : public AnimFixture, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BadClipData, LogsOneLineNamingTheClipAndTheRestStillPlays) {
@@ -522,8 +526,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "no child 'Hinge/Leaf'"},
         BadCase{"unknownProperty", R"({"path": "Leaf", "property": "eulr", "keys": [[0, [0, 0, 0]]]})", "",
                 "unknown property 'eulr'"},
-        BadCase{"unknownComponentType", R"({"property": "Lamp.intensity", "keys": [[0, 1]]})", "",
-                "unknown component type 'Lamp'"},
+        BadCase{"unknownComponentType", R"({"property": "Lampshade.intensity", "keys": [[0, 1]]})", "",
+                "unknown component type 'Lampshade'"},
         BadCase{"componentMissingThere", R"({"path": "Leaf", "property": "Glow.intensity", "keys": [[0, 1]]})", "",
                 "'Leaf' has no Glow"},
         BadCase{"unknownField", R"({"property": "Glow.brightness", "keys": [[0, 1]]})", "",

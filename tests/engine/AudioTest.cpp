@@ -307,7 +307,8 @@ protected:
                 (std::string("hexhouse_") + info->name() + "_" + std::to_string(::getpid()) + ".wav"))
             .string();
     }
-    RecordedAudio() : AudioFixture(path_ = tempWav()) {}
+    // The name depends only on the test, so the base and this member agree on it.
+    RecordedAudio() : AudioFixture(tempWav()) {}
     ~RecordedAudio() override { std::remove(path_.c_str()); }
     void SetUp() override {
         if (audio().device() != AudioSystem::Device::Loopback) GTEST_SKIP() << "OpenAL Soft has no loopback device here";
@@ -316,7 +317,7 @@ protected:
         audio().finishRecording();
         return readWav(path_);
     }
-    std::string path_;
+    std::string path_ = tempWav();
 };
 
 TEST_F(RecordedAudio, WritesExactlyOneFramesWorthOfSamplesPerFrame) {

@@ -17,31 +17,13 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 
 using namespace hex;
 
 namespace {
 
 // Stand-in for the physics colliders: an axis-aligned box (before the object's transform).
-class TestBox : public Collider {
-public:
-    Vector3 size{1, 1, 1};
-    void appendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override {
-        const int base = static_cast<int>(vertices.size());
-        const Vector3 h = size * 0.5f;
-        for (int i = 0; i < 8; ++i) {
-            const Vector3 local(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z);
-            vertices.push_back(transform().transformPoint(center + local));
-        }
-        static const int faces[12][3] = {{2, 6, 3}, {3, 6, 7}, {0, 1, 4}, {1, 5, 4}, {0, 2, 1}, {1, 2, 3},
-                                         {4, 5, 6}, {5, 7, 6}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
-        for (auto& f : faces)
-            for (int k : f) indices.push_back(base + k);
-    }
-    static void reflect(TypeBuilder<TestBox>& t) { t.field("size", &TestBox::size); }
-};
-HEX_REGISTER(TestBox, Collider)
 
 struct TempCacheDir {
     std::string path;
@@ -74,7 +56,7 @@ using Builder = std::function<void(Scene&)>;
 SceneObject& box(Scene& s, const std::string& name, Vector3 center, Vector3 size, bool navStatic = true) {
     auto& o = s.createObject(name);
     o.transform().setPosition(center);
-    auto* b = o.addComponent<TestBox>();
+    auto* b = o.addComponent<BoxCollider>();
     b->size = size;
     b->navigationStatic = navStatic;
     return o;
@@ -173,10 +155,10 @@ TEST_F(NavFixture, OnlyEnabledSolidStaticCollidersOnActiveObjectsShapeTheMesh) {
     };
     const Case cases[] = {
         {"static wall", [](SceneObject&) {}, true},
-        {"trigger", [](SceneObject& o) { o.getComponent<TestBox>()->isTrigger = true; }, false},
-        {"disabled", [](SceneObject& o) { o.getComponent<TestBox>()->setEnabled(false); }, false},
+        {"trigger", [](SceneObject& o) { o.getComponent<BoxCollider>()->isTrigger = true; }, false},
+        {"disabled", [](SceneObject& o) { o.getComponent<BoxCollider>()->setEnabled(false); }, false},
         {"inactive object", [](SceneObject& o) { o.setActive(false); }, false},
-        {"not navigation static", [](SceneObject& o) { o.getComponent<TestBox>()->navigationStatic = false; }, false},
+        {"not navigation static", [](SceneObject& o) { o.getComponent<BoxCollider>()->navigationStatic = false; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
