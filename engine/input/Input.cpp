@@ -96,10 +96,14 @@ void Input::beginFrame() {
         t.fingerId = f.id;
         t.position = f.pos;
         if (f.fresh) {
-            // First frame: Began, even if it was already lifted (its end shows next frame).
+            // First frame: Began where the finger went down, even if it was already lifted or moved
+            // (its end or move shows next frame).
             t.phase = TouchPhase::Began;
+            t.position = f.lastPos;
             t.deltaPosition = Vector2(0);
             f.fresh = false;
+            touches_.push_back(t);
+            continue;
         } else if (f.lifted) {
             t.phase = f.cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
             t.deltaPosition = f.pos - f.lastPos;

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -180,6 +181,11 @@ void deliver(SceneObject* o, void (Behaviour::*hook)(const PointerEvent&), const
 }  // namespace
 
 void UiSystem::beginFrame() {
+    if (!targetChosen_) {
+        // Systems all exist by the first frame; the renderer, when there is one, draws our quads.
+        targetChosen_ = true;
+        if (auto* r = engine_.system<RenderSystem>()) target_ = &r->overlay();
+    }
     reportOrphans();
     const Input& in = engine_.input();
     std::vector<int> seen;

@@ -42,8 +42,12 @@ public:
 
     /// This frame's interface quads, bottom first.
     const OverlayDrawList& drawList() const { return drawList_; }
-    /// Also append every frame's quads to this list (the renderer's overlay); null to stop.
-    void setOverlayTarget(OverlayDrawList* target) { target_ = target; }
+    /// Also append every frame's quads to this list; null to stop. Without a call, the renderer's
+    /// overlay is used when the renderer is in this engine.
+    void setOverlayTarget(OverlayDrawList* target) {
+        target_ = target;
+        targetChosen_ = true;
+    }
 
     /// The topmost raycast-target element under a screen point (later siblings and higher canvas
     /// sort orders are on top), or null.
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<GuiState> gui_;
     OverlayDrawList drawList_;
     OverlayDrawList* target_ = nullptr;
+    bool targetChosen_ = false;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Graphic>> unchecked_;
     std::vector<Ref<Image>> fades_;

@@ -1,5 +1,7 @@
 #include "game/atmosphere/PitchStop.h"
 
+#include <cmath>
+
 #include "engine/core/Registration.h"
 
 namespace game {
@@ -19,9 +21,12 @@ void PitchStop::lateUpdate() {
     auto* head = playerHead.get();
     if (!head) return;
     hex::Transform& t = head->transform();
-    float pitch = t.localEulerAngles().x;
+    // Read to a thousandth of a degree: 80 set by the look code reads back as 80.00002, which must not
+    // count as "above 80" and flip the view up.
+    auto pitchOf = [&t] { return std::round(t.localEulerAngles().x * 1000.0f) / 1000.0f; };
+    float pitch = pitchOf();
     if (pitch > 80 && pitch < 320) t.setRotation(hex::Quaternion::euler(320, y, 0));
-    pitch = t.localEulerAngles().x;
+    pitch = pitchOf();
     // 80 itself is clamped too: the look control parks the head at exactly 80 when the pad is held down.
     if (pitch > 30 && pitch <= 80) t.setRotation(hex::Quaternion::euler(30, y, 0));
 }

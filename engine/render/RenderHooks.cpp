@@ -1,0 +1,37 @@
+// Plugs the renderer into the program and the script harness: screenshots and on-screen points.
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/PlatformHooks.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+
+namespace hex {
+namespace {
+
+const bool installed = [] {
+    PlatformHooks& h = platformHooks();
+    h.screenshot = [](Engine& engine, const std::string& file, std::string& error) {
+        auto* r = engine.system<RenderSystem>();
+        if (!r || !r->drawing()) {
+            error = r && !r->startError().empty() ? r->startError() : "nothing is drawn in this run (use --screenshot)";
+            return false;
+        }
+        if (!r->saveScreenshot(file)) {
+            error = "could not write '" + file + "' (see the log)";
+            return false;
+        }
+        return true;
+    };
+    h.screenPoint = [](Engine& engine, SceneObject& target) -> std::optional<Vector2> {
+        Camera* cam = Camera::main(engine);
+        if (!cam) return std::nullopt;
+        const Vector3 p = cam->worldToScreenPoint(target.transform().position());
+        if (!(p.z > 0) || p.x < 0 || p.y < 0 || p.x > float(cam->pixelWidth()) || p.y > float(cam->pixelHeight()))
+            return std::nullopt;
+        return Vector2(p.x, p.y);
+    };
+    return true;
+}();
+
+}  // namespace
+}  // namespace hex
