@@ -31,3 +31,6 @@ std::shared_ptr<void> makeTextureAsset(Engine& engine, const std::string& name) 
 }  // namespace hex::assets
 
 HEX_REGISTER_ASSET_KIND("Texture", ::hex::assets::makeTextureAsset)
+HEX_REGISTER_ASSET_PREFETCH("Texture", [](const std::string& name) -> std::shared_ptr<void> {
+    return ::hex::assets::makeTexture(name);
+})

@@ -25,8 +25,17 @@ public:
     }
     bool hasKind(const std::string& kind) const;
 
+    /// Makes the named assets of a kind that are not made yet, side by side on a few threads, so a
+    /// scene load pays for its textures once rather than one after another. Only kinds with a pure
+    /// maker take part; names it does not know are left for find() (which logs them).
+    void prefetch(const std::string& kind, const std::vector<std::string>& names);
+
     /// Makers register from static initialisers (HEX_REGISTER_ASSET_KIND).
     static std::map<std::string, Maker>& makers();
+    /// A maker that touches nothing shared (no engine, no log): safe to call from any thread; nullptr
+    /// for a name it does not know. Registered with HEX_REGISTER_ASSET_PREFETCH.
+    using PureMaker = std::function<std::shared_ptr<void>(const std::string& name)>;
+    static std::map<std::string, PureMaker>& pureMakers();
 
 private:
     Engine& engine_;
@@ -41,4 +50,9 @@ private:
     namespace {                                                                                       \
     [[maybe_unused]] const bool HEX_ASSET_CAT(hexAssetKind_, __LINE__) =                             \
         (::hex::AssetLibrary::makers()[kindName] = (makerFn), true);                                 \
+    }
+#define HEX_REGISTER_ASSET_PREFETCH(kindName, pureFn)                                                 \
+    namespace {                                                                                       \
+    [[maybe_unused]] const bool HEX_ASSET_CAT(hexAssetPrefetch_, __LINE__) =                         \
+        (::hex::AssetLibrary::pureMakers()[kindName] = (pureFn), true);                              \
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/AssetLibrary.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldTraits.h"
@@ -259,6 +260,14 @@ SceneObject* SceneLoader::build(const json& j, SceneObject* parent, Context& ctx
 
 void SceneLoader::finish(Context& ctx) {
     SceneManager& sm = engine_.scenes();
+    // The named assets of the whole file are made together first, on several threads.
+    std::map<std::string, std::vector<std::string>> assetNames;
+    for (auto& p : ctx.pending) {
+        const std::string& k = p.field->kind;
+        if (k.rfind("Asset<", 0) == 0 && k.back() == '>' && p.value.is_string())
+            assetNames[k.substr(6, k.size() - 7)].push_back(p.value.get<std::string>());
+    }
+    for (auto& [kind, names] : assetNames) engine_.assets().prefetch(kind, names);
     for (auto& p : ctx.pending) {
         FieldContext fc;
         fc.engine = &engine_;

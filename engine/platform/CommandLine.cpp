@@ -176,7 +176,7 @@ std::string usageText() {
            "  --check-scenes            load every scene and prefab, list problems (exit 1 if any)\n"
            "  --list-behaviours         every registered class with its fields and operations\n"
            "options:\n"
-           "  --scene NAME              start scene (default Menu)\n"
+           "  --scene NAME              start scene (default Scen)\n"
            "  --difficulty easy|medium|hard   as the menu's buttons set it\n"
            "  --seed N                  random source (default from the clock)\n"
            "  --fps N                   fixed frame step of headless and screenshot runs (default 60)\n"

@@ -8,7 +8,8 @@
 namespace hex {
 
 struct CommandLineOptions {
-    std::string scene = "Menu";
+    // The level until the menu's screens are built; then "Menu", where every road starts.
+    std::string scene = "Scen";
     std::string difficulty;          // "" = leave the flags alone; easy | medium | hard
     std::optional<uint64_t> seed;    // none: from the clock
     float fps = 60;                  // fixed step of headless and screenshot runs

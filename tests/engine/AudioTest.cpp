@@ -90,7 +90,9 @@ TEST_P(ClipEnd, NonLoopingClipStopsAtItsEndByUnscaledTime) {
     EXPECT_NEAR(s.time(), 29 * kFrame, 1e-3) << c.what;
     frames(2);
     EXPECT_EQ(s.isPlaying(), c.loop) << c.what;
-    if (c.loop) EXPECT_NEAR(s.time(), 31 * kFrame - 0.5f, 1e-3) << "wraps around";
+    if (c.loop) {
+        EXPECT_NEAR(s.time(), 31 * kFrame - 0.5f, 1e-3) << "wraps around";
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Audio, ClipEnd,
                          ::testing::Values(EndCase{"time scale 1", 1, false}, EndCase{"time scale 0", 0, false},

@@ -22,7 +22,7 @@ TEST(CommandLine, NoArgumentsGiveTheDefaults) {
     const auto r = parseCommandLine({});
     ASSERT_TRUE(r.options) << r.error;
     const CommandLineOptions& o = *r.options;
-    EXPECT_EQ(o.scene, "Menu");
+    EXPECT_EQ(o.scene, "Scen");
     EXPECT_EQ(o.difficulty, "");
     EXPECT_FALSE(o.seed);
     EXPECT_EQ(o.fps, 60);

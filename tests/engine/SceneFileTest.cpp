@@ -2,6 +2,7 @@
 // message naming file, object and field for every kind of mistake.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -150,6 +151,56 @@ TEST_F(SceneFileFixture, APrefabThatContainsItselfIsRefused) {
     EXPECT_FALSE(load("Menu", report));
     ASSERT_FALSE(report.problems.empty());
     EXPECT_NE(report.problems[0].find("contains itself"), std::string::npos);
+}
+
+}  // namespace
+
+// ---- named assets of a file are made together before the fields are set --------------------------
+
+namespace {
+
+struct Swatch {
+    static constexpr const char* kAssetType = "Swatch";
+    std::string name;
+};
+std::atomic<int> swatchesMadePure{0}, swatchesMadeLogged{0};
+HEX_REGISTER_ASSET_KIND("Swatch", [](Engine& e, const std::string& name) -> std::shared_ptr<void> {
+    ++swatchesMadeLogged;
+    if (name.rfind("swatch_", 0) != 0) e.log().warn("Swatch \"" + name + "\": no such swatch");
+    return std::make_shared<Swatch>(Swatch{name});
+})
+HEX_REGISTER_ASSET_PREFETCH("Swatch", [](const std::string& name) -> std::shared_ptr<void> {
+    ++swatchesMadePure;
+    return name.rfind("swatch_", 0) == 0 ? std::make_shared<Swatch>(Swatch{name}) : nullptr;
+})
+
+class Easel : public Behaviour {
+public:
+    Asset<Swatch> paint;
+    static void reflect(TypeBuilder<Easel>& t) { t.field("paint", &Easel::paint); }
+};
+HEX_REGISTER(Easel, Behaviour)
+
+TEST_F(SceneFileFixture, NamedAssetsAreMadeOnceSharedAndUnknownNamesStillReported) {
+    write("Menu.json", R"({"objects": [
+        {"name": "A", "components": [{"type": "Easel", "paint": "swatch_red"}]},
+        {"name": "B", "components": [{"type": "Easel", "paint": "swatch_red"}]},
+        {"name": "C", "components": [{"type": "Easel", "paint": "swatch_blue"}]},
+        {"name": "D", "components": [{"type": "Easel", "paint": "plaid"}]}]})");
+    swatchesMadePure = swatchesMadeLogged = 0;
+    LoadReport report;
+    ASSERT_TRUE(load("Menu", report));
+    auto paint = [&](const char* o) { return engine.scenes().find(o)->getComponent<Easel>()->paint.ptr; };
+    EXPECT_EQ(swatchesMadePure, 3) << "each distinct name tried once";
+    EXPECT_EQ(swatchesMadeLogged, 1) << "only the unknown name goes the logged way";
+    EXPECT_EQ(paint("A"), paint("B"));
+    ASSERT_TRUE(paint("C"));
+    EXPECT_EQ(paint("C")->name, "swatch_blue");
+    EXPECT_EQ(engine.log().problems(), 1);
+
+    // A second load of the same scene makes nothing new.
+    ASSERT_TRUE(load("Menu", report));
+    EXPECT_EQ(swatchesMadePure, 3);
 }
 
 }  // namespace
