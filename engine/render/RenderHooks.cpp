@@ -1,7 +1,11 @@
-// Plugs the renderer into the program and the script harness: screenshots and on-screen points.
+// Plugs the renderer into the program and the script harness: screenshots, on-screen points and the
+// ambient colour.
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/platform/PlatformHooks.h"
+#include "engine/platform/ScriptGlobals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
@@ -30,6 +34,21 @@ const bool installed = [] {
             return std::nullopt;
         return Vector2(p.x, p.y);
     };
+    // The ambient colour the game writes (a lightning flash, the lights going out).
+    ScriptGlobals::add(
+        "render.ambient",
+        [](Engine& engine) {
+            auto* r = engine.system<RenderSystem>();
+            if (!r) throw FieldError("there is no renderer in this run");
+            return FieldTraits<Color>::toJson(r->ambient());
+        },
+        [](Engine& engine, const ScriptGlobals::Json& v) {
+            auto* r = engine.system<RenderSystem>();
+            if (!r) throw FieldError("there is no renderer in this run");
+            Color c;
+            FieldTraits<Color>::fromJson(v, c, FieldContext{});
+            r->setAmbient(c);
+        });
     return true;
 }();
 
