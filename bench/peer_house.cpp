@@ -367,7 +367,7 @@ int runAll(const char* self) {
 
     // Rays of 3.5 m, the same rays into the same boxes both ways, closest hit with point and normal. The hit
     // counts differ a little: Bullet's general ray test reports some rays that start inside a box (ours
-    // leaves that box out) and misses some that start within millimetres of a face.
+    // leaves that box out), stops up to a centimetre short and misses some faces met right at the start.
     const std::vector<Ray> rays = makeRays();
     int ourHits = 0, rawHits = 0;
     double ourRays, rawRays;

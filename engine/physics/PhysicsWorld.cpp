@@ -84,8 +84,8 @@ struct BulletParts {
     std::vector<RayStackEntry> rayStack;  // reused by every ray test
     int tidyLeaves[2] = {0, 0};           // size of each broadphase tree when it was last rebuilt
 
-    // Bullet grows its trees one insertion at a time, and a house loaded that way answers a ray with
-    // about twice the node tests of one built top-down. Rebuild a tree once it has grown by a quarter
+    // Bullet grows its trees one insertion at a time, and a house loaded that way takes about half as
+    // long again per ray as one built top-down. Rebuild a tree once it has grown by a quarter
     // (a load, or statics settling into Bullet's fixed set), which keeps the cost per insert bounded.
     void tidyTrees() {
         for (int s = 0; s < 2; ++s) {
@@ -272,7 +272,7 @@ private:
 // Walks both broadphase trees along the segment, nearest bounds first, and calls visit(co, limit) for
 // every collision object whose bounds the segment enters before `limit`. A visitor that finds a closer
 // hit lowers `limit`, which prunes what is left. Bullet's own walk keeps going to the segment's end and
-// pays a virtual call and its profiler per object; that was most of a short ray's cost.
+// makes virtual calls for every object on the way; that was most of a short ray's cost.
 template <class Visit>
 void walkRay(const btDbvtBroadphase& bp, const RaySegment& seg, btScalar& limit,
              std::vector<RayStackEntry>& spill, Visit&& visit) {
