@@ -14,7 +14,8 @@ namespace hexbench {
 inline std::string peerScenePath() {
     namespace fs = std::filesystem;
     const fs::path rel = fs::path("bench") / "house400.json";
-    if (const char* shared = std::getenv("HEXHOUSE_SHARED_DIR"); shared && *shared) return (fs::path(shared) / rel).string();
+    if (const char* shared = std::getenv("HEXHOUSE_SHARED_DIR"); shared && *shared)
+        return (fs::path(shared) / rel).string();
     const fs::path beside = fs::path(HEXHOUSE_SHARED_DIR) / rel;
     std::error_code ec;
     if (fs::exists(beside, ec)) return beside.string();
