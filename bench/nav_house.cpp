@@ -1,7 +1,7 @@
 // The peer house scene (400 static boxes): navmesh bake through the scene, and path queries between
 // random floor points through NavSystem::findPath against bare Detour calls on the same mesh.
 //
-//   ./build/bench/nav_house [path/to/house400.json] [rounds]
+//   ./build/bench/nav_house [path/to/house400.json] [rounds]   (default scene: see PeerScenePath.h)
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
@@ -18,35 +18,16 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Registration.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
+#include "PeerScenePath.h"
 
 using namespace hex;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// Axis-aligned box collider; the physics colliders are not on this branch.
-class BenchBox : public Collider {
-public:
-    Vector3 size{1, 1, 1};
-    void appendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override {
-        const int base = static_cast<int>(vertices.size());
-        const Vector3 h = size * 0.5f;
-        for (int i = 0; i < 8; ++i)
-            vertices.push_back(transform().transformPoint(
-                center + Vector3(i & 1 ? h.x : -h.x, i & 2 ? h.y : -h.y, i & 4 ? h.z : -h.z)));
-        static const int faces[12][3] = {{2, 6, 3}, {3, 6, 7}, {0, 1, 4}, {1, 5, 4}, {0, 2, 1}, {1, 2, 3},
-                                         {4, 5, 6}, {5, 7, 6}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
-        for (auto& f : faces)
-            for (int k : f) indices.push_back(base + k);
-    }
-    static void reflect(TypeBuilder<BenchBox>& t) { t.field("size", &BenchBox::size); }
-};
-HEX_REGISTER(BenchBox, Collider)
 
 struct Box {
     Vector3 center, size;
@@ -68,7 +49,7 @@ void fillScene(Engine& engine, const std::vector<Box>& boxes, int threads = 4) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         auto& o = s.createObject("Box" + std::to_string(i));
         o.transform().setPosition(boxes[i].center);
-        o.addComponent<BenchBox>()->size = boxes[i].size;
+        o.addComponent<BoxCollider>()->size = boxes[i].size;
     }
 }
 
@@ -108,7 +89,7 @@ struct RawDetour {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string file = argc > 1 ? argv[1] : std::string(HEXHOUSE_SHARED_DIR) + "/bench/house400.json";
+    const std::string file = argc > 1 ? argv[1] : hexbench::peerScenePath();
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
     std::ifstream in(file);
     if (!in) {

@@ -4,8 +4,8 @@
 //   peer_house --start-only     program start to the first actor update, then exit
 //   peer_house --frames-only    10,000 frames at 60 fps, then print the peak resident memory
 //   peer_house --raw-start-only / --raw-frames-only   the same with Bullet and plain arrays only
-//   peer_house --scene FILE     the scene file (default ../shared/bench/house400.json beside the sources,
-//                               or $HEXHOUSE_SHARED_DIR/bench/house400.json when that is set)
+//   peer_house --rays-only      our rays alone (for a profiler), then the rate
+//   peer_house --scene FILE     the scene file (default: see PeerScenePath.h)
 #include <btBulletDynamicsCommon.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -29,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "PeerScenePath.h"
 
 extern char** environ;
 
@@ -38,7 +39,7 @@ using Clock = std::chrono::steady_clock;
 using hex::Vector3;
 const Clock::time_point gProgramStart = Clock::now();  // as early as our code runs
 
-std::string gScenePath = HEXHOUSE_SHARED_DIR "/bench/house400.json";
+std::string gScenePath;
 bool gExitAtFirstUpdate = false;
 constexpr int kFrames = 10000;
 constexpr int kRays = 100000;
@@ -218,8 +219,9 @@ std::vector<Ray> makeRays() {
     std::uniform_real_distribution<float> ux(0.2f, 39.8f), uy(0.2f, 2.8f), uz(0.2f, 29.8f), ua(0, 6.2831853f);
     std::vector<Ray> rays(kRays);
     for (auto& r : rays) {
-        r.origin = Vector3(ux(rng), uy(rng), uz(rng));
-        const float a = ua(rng);
+        // One draw per statement: the order of arguments in a call is up to the compiler.
+        const float x = ux(rng), y = uy(rng), z = uz(rng), a = ua(rng);
+        r.origin = Vector3(x, y, z);
         r.dir = Vector3(std::cos(a), 0, std::sin(a));
     }
     return rays;
@@ -254,6 +256,20 @@ int runRawStartOnly() {
     RawLoop loop{w, a};
     loop.frame(1.0f / 60);
     std::printf("first-update-us %.0f\n", since(gProgramStart) * 1e6);
+    return 0;
+}
+
+int runRaysOnly() {
+    const std::vector<Ray> rays = makeRays();
+    EngineRun run = startEngine();
+    auto* world = run.engine->system<hex::PhysicsWorld>();
+    int hits = 0;
+    const double best = bestOf(20, [&] {
+        hits = 0;
+        hex::RaycastHit hit;
+        for (const Ray& r : rays) hits += world->raycast(r.origin, r.dir, kRayLength, hex::kDefaultRaycastLayers, hit);
+    });
+    std::printf("rays-per-second %.0f hits %d\n", kRays / best, hits);
     return 0;
 }
 
@@ -349,7 +365,9 @@ int runAll(const char* self) {
                    }) / kFrames;
     }
 
-    // Rays of 3.5 m; the same rays both ways, and the same number of hits.
+    // Rays of 3.5 m, the same rays into the same boxes both ways, closest hit with point and normal. The hit
+    // counts differ a little: Bullet's general ray test reports some rays that start inside a box (ours
+    // leaves that box out), stops up to a centimetre short and misses some faces met right at the start.
     const std::vector<Ray> rays = makeRays();
     int ourHits = 0, rawHits = 0;
     double ourRays, rawRays;
@@ -399,7 +417,7 @@ int runAll(const char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const char* shared = std::getenv("HEXHOUSE_SHARED_DIR")) gScenePath = std::string(shared) + "/bench/house400.json";
+    gScenePath = hexbench::peerScenePath();
     std::string mode;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -413,6 +431,7 @@ int main(int argc, char** argv) {
     if (mode == "--start-only") return runStartOnly();
     if (mode == "--raw-start-only") return runRawStartOnly();
     if (mode == "--frames-only") return runFramesOnly();
+    if (mode == "--rays-only") return runRaysOnly();
     if (mode == "--raw-frames-only") return runRawFramesOnly();
     if (!mode.empty()) {
         std::fprintf(stderr, "peer_house: unknown option '%s'\n", mode.c_str());

@@ -29,6 +29,12 @@ constexpr int kTriggerBit = 1;
 // Contact points closer than this count as touching.
 constexpr float kTouching = 0.01f;
 constexpr float kMaxRay = 1e5f;
+
+// A tree node still to visit by a ray, and where the ray enters its bounds.
+struct RayStackEntry {
+    const btDbvtNode* node;
+    btScalar t;
+};
 }  // namespace
 
 /// The Bullet side of one collider.
@@ -75,6 +81,21 @@ struct BulletParts {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    std::vector<RayStackEntry> rayStack;  // reused by every ray test
+    int tidyLeaves[2] = {0, 0};           // size of each broadphase tree when it was last rebuilt
+
+    // Bullet grows its trees one insertion at a time, and a house loaded that way takes about half as
+    // long again per ray as one built top-down. Rebuild a tree once it has grown by a quarter
+    // (a load, or statics settling into Bullet's fixed set), which keeps the cost per insert bounded.
+    void tidyTrees() {
+        for (int s = 0; s < 2; ++s) {
+            btDbvt& set = broadphase.m_sets[s];
+            if (set.m_leaves < tidyLeaves[s]) tidyLeaves[s] = set.m_leaves;
+            if (set.m_leaves - tidyLeaves[s] < std::max(32, tidyLeaves[s] / 4)) continue;
+            set.optimizeTopDown(16);  // small groups bottom-up: a tenth of the default's time, as good for rays
+            tidyLeaves[s] = set.m_leaves;
+        }
+    }
 };
 
 struct PhysicsWorld::Pair {
@@ -199,29 +220,104 @@ Analytic analyticRay(const btCollisionObject* co, const btVector3& from, const b
     return Analytic::Hit;
 }
 
-// Closest hit along a ray, by layer, skipping a collider the ray starts in.
-struct RayClosest : btCollisionWorld::RayResultCallback {
+// The segment of a ray test, t running 0..1 from `from` to `to`.
+struct RaySegment {
     btVector3 from, to;
-    uint32_t mask;
-    mutable btVector3 normal;
-    RayClosest(const btVector3& f, const btVector3& t, uint32_t m) : from(f), to(t), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!((mask >> co->getUserIndex()) & 1u)) return false;
-        btScalar t;
-        btVector3 n;
-        auto* self = const_cast<RayClosest*>(this);
-        switch (analyticRay(co, from, to, m_closestHitFraction, t, n)) {
-            case Analytic::NotHandled: return true;
-            case Analytic::Hit:
-                self->m_closestHitFraction = t;
-                self->m_collisionObject = co;
-                normal = n;
-                return false;
-            case Analytic::Miss: return false;
-        }
-        return false;
+    btScalar inv[3];  // 1 / (to - from), a huge value along an axis the ray does not move on
+    RaySegment(const btVector3& f, const btVector3& t) : from(f), to(t) {
+        const btVector3 d = t - f;
+        for (int k = 0; k < 3; ++k) inv[k] = d[k] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / d[k];
     }
+    // Where the segment enters `v`, if it does before `limit`. A little slack keeps rounding from
+    // culling a box the exact test would graze.
+    bool enters(const btDbvtVolume& v, btScalar limit, btScalar& tEnter) const {
+        const btVector3& lo = v.Mins();
+        const btVector3& hi = v.Maxs();
+        btScalar t0 = 0, t1 = limit;
+        for (int k = 0; k < 3; ++k) {
+            const btScalar a = (lo[k] - from[k]) * inv[k], b = (hi[k] - from[k]) * inv[k];
+            t0 = std::max(t0, std::min(a, b));
+            t1 = std::min(t1, std::max(a, b));
+        }
+        tEnter = t0;
+        return t0 <= t1 + btScalar(1e-5);
+    }
+};
+
+// Nodes still to visit by one ray: a few dozen on the stack, more only for a badly skewed tree.
+class RayStack {
+public:
+    explicit RayStack(std::vector<RayStackEntry>& spill) : spill_(spill) { spill_.clear(); }
+    bool empty() const { return n_ == 0 && spill_.empty(); }
+    void push(const btDbvtNode* node, btScalar t) {
+        if (n_ < kInline) entries_[n_++] = {node, t};
+        else spill_.push_back({node, t});
+    }
+    RayStackEntry pop() {
+        if (!spill_.empty()) {
+            const RayStackEntry e = spill_.back();
+            spill_.pop_back();
+            return e;
+        }
+        return entries_[--n_];
+    }
+
+private:
+    static constexpr int kInline = 64;
+    RayStackEntry entries_[kInline];
+    int n_ = 0;
+    std::vector<RayStackEntry>& spill_;
+};
+
+// Walks both broadphase trees along the segment, nearest bounds first, and calls visit(co, limit) for
+// every collision object whose bounds the segment enters before `limit`. A visitor that finds a closer
+// hit lowers `limit`, which prunes what is left. Bullet's own walk keeps going to the segment's end and
+// makes virtual calls for every object on the way; that was most of a short ray's cost.
+template <class Visit>
+void walkRay(const btDbvtBroadphase& bp, const RaySegment& seg, btScalar& limit,
+             std::vector<RayStackEntry>& spill, Visit&& visit) {
+    constexpr btScalar kSlack = btScalar(1e-5);
+    RayStack stack(spill);
+    for (const btDbvt& set : bp.m_sets) {
+        btScalar t;
+        if (set.m_root && seg.enters(set.m_root->volume, limit, t)) stack.push(set.m_root, t);
+    }
+    while (!stack.empty()) {
+        const RayStackEntry e = stack.pop();
+        if (e.t > limit + kSlack) continue;
+        // Down the near side, leaving the far side for later.
+        const btDbvtNode* node = e.node;
+        while (!node->isleaf()) {
+            const btDbvtNode* a = node->childs[0];
+            const btDbvtNode* b = node->childs[1];
+            btScalar ta, tb;
+            const bool ha = seg.enters(a->volume, limit, ta), hb = seg.enters(b->volume, limit, tb);
+            if (ha && hb) {
+                if (ta > tb) std::swap(a, b), std::swap(ta, tb);
+                stack.push(b, tb);
+                node = a;
+            } else if (ha) {
+                node = a;
+            } else if (hb) {
+                node = b;
+            } else {
+                node = nullptr;
+                break;
+            }
+        }
+        if (node) {
+            auto* proxy = static_cast<const btBroadphaseProxy*>(node->data);
+            visit(static_cast<const btCollisionObject*>(proxy->m_clientObject), limit);
+        }
+    }
+}
+
+// Bullet's general ray test, for shapes the analytic one does not know (capsules, meshes): closest hit,
+// skipping a collider the ray starts in.
+struct RayClosest : btCollisionWorld::RayResultCallback {
+    btVector3 from;
+    btVector3 normal{0, 0, 0};
+    explicit RayClosest(const btVector3& f) : from(f) {}
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
         if (startsInside(r.m_collisionObject, from)) return m_closestHitFraction;
@@ -234,27 +330,14 @@ struct RayClosest : btCollisionWorld::RayResultCallback {
 };
 
 struct RayAll : btCollisionWorld::RayResultCallback {
-    btVector3 from, to;
-    uint32_t mask;
+    btVector3 from;
     struct Hit {
         const btCollisionObject* co;
         float fraction;
         btVector3 normal;
     };
-    mutable std::vector<Hit> hits;
-    RayAll(const btVector3& f, const btVector3& t, uint32_t m) : from(f), to(t), mask(m) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* co = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!((mask >> co->getUserIndex()) & 1u)) return false;
-        btScalar t;
-        btVector3 n;
-        switch (analyticRay(co, from, to, 1, t, n)) {
-            case Analytic::NotHandled: return true;
-            case Analytic::Hit: hits.push_back({co, static_cast<float>(t), n}); return false;
-            case Analytic::Miss: return false;
-        }
-        return false;
-    }
+    std::vector<Hit> hits;
+    explicit RayAll(const btVector3& f) : from(f) {}
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
         if (startsInside(r.m_collisionObject, from)) return m_closestHitFraction;
         m_collisionObject = r.m_collisionObject;
@@ -264,6 +347,12 @@ struct RayAll : btCollisionWorld::RayResultCallback {
         return m_closestHitFraction;  // keep looking
     }
 };
+
+void rayTestGeneral(const RaySegment& seg, const btCollisionObject* co, btCollisionWorld::RayResultCallback& cb) {
+    const btTransform fromT(btQuaternion::getIdentity(), seg.from), toT(btQuaternion::getIdentity(), seg.to);
+    btCollisionWorld::rayTestSingle(fromT, toT, const_cast<btCollisionObject*>(co), co->getCollisionShape(),
+                                    co->getWorldTransform(), cb);
+}
 
 struct SweepClosest : btCollisionWorld::ClosestConvexResultCallback {
     const SceneObject* self;
@@ -317,6 +406,7 @@ Vector3 PhysicsWorld::penetration(const btConvexShape& shape, const Vector3& pos
     probe.setCollisionShape(const_cast<btConvexShape*>(&shape));
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), toBt(position)));
     Overlaps cb(self, &probe);
+    bt_->tidyTrees();
     bt_->world.contactTest(&probe, cb);
     return fromBt(cb.push);
 }
@@ -626,6 +716,7 @@ void PhysicsWorld::writeBack() {
 void PhysicsWorld::fixedStep(float dt) {
     for (size_t i = 0; i < bodies_.size(); ++i) syncBody(*bodies_[i]);
     bt_->world.stepSimulation(dt, 0);
+    bt_->tidyTrees();
     writeBack();
     gatherContacts();
 }
@@ -736,17 +827,41 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     }
     if (maxDistance <= 0) return false;
     const float dist = std::min(maxDistance, kMaxRay);
-    const btVector3 from = toBt(origin), to = toBt(origin + direction * (dist / len));
-    RayClosest cb(from, to, layerMask);
-    bt_->world.rayTest(from, to, cb);
-    if (!cb.m_collisionObject) return false;
-    PhysicsBody* b = bodyOf(cb.m_collisionObject);
+    bt_->tidyTrees();
+    const RaySegment seg(toBt(origin), toBt(origin + direction * (dist / len)));
+    btScalar closest = 1;
+    const btCollisionObject* hitObject = nullptr;
+    btVector3 hitNormal(0, 0, 0);
+    walkRay(bt_->broadphase, seg, closest, bt_->rayStack, [&](const btCollisionObject* co, btScalar& limit) {
+        if (!((layerMask >> co->getUserIndex()) & 1u)) return;
+        btScalar t;
+        btVector3 n;
+        switch (analyticRay(co, seg.from, seg.to, limit, t, n)) {
+            case Analytic::Hit:
+                limit = t;
+                hitObject = co;
+                hitNormal = n;
+                return;
+            case Analytic::Miss: return;
+            case Analytic::NotHandled: break;
+        }
+        RayClosest cb(seg.from);
+        cb.m_closestHitFraction = limit;
+        rayTestGeneral(seg, co, cb);
+        if (cb.m_collisionObject) {
+            limit = cb.m_closestHitFraction;
+            hitObject = co;
+            hitNormal = cb.normal;
+        }
+    });
+    if (!hitObject) return false;
+    PhysicsBody* b = bodyOf(hitObject);
     if (!b) return false;
     out.collider = b->collider;
     out.object = b->object;
-    out.distance = static_cast<float>(cb.m_closestHitFraction) * dist;
+    out.distance = static_cast<float>(closest) * dist;
     out.point = origin + direction * (out.distance / len);
-    out.normal = normalizedOrZero(fromBt(cb.normal));
+    out.normal = normalizedOrZero(fromBt(hitNormal));
     return true;
 }
 
@@ -764,8 +879,20 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Ve
     if (!finite(origin) || !std::isfinite(len) || len < 1e-12f || !(maxDistance > 0)) return out;
     const float dist = std::min(maxDistance, kMaxRay);
     const btVector3 from = toBt(origin), to = toBt(origin + direction * (dist / len));
-    RayAll cb(from, to, layerMask);
-    bt_->world.rayTest(from, to, cb);
+    bt_->tidyTrees();
+    const RaySegment seg(from, to);
+    RayAll cb(from);
+    btScalar whole = 1;
+    walkRay(bt_->broadphase, seg, whole, bt_->rayStack, [&](const btCollisionObject* co, btScalar&) {
+        if (!((layerMask >> co->getUserIndex()) & 1u)) return;
+        btScalar t;
+        btVector3 n;
+        switch (analyticRay(co, seg.from, seg.to, 1, t, n)) {
+            case Analytic::Hit: cb.hits.push_back({co, static_cast<float>(t), n}); return;
+            case Analytic::Miss: return;
+            case Analytic::NotHandled: rayTestGeneral(seg, co, cb); return;
+        }
+    });
     std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.fraction < y.fraction; });
     for (auto& h : cb.hits) {
         PhysicsBody* b = bodyOf(h.co);
@@ -784,6 +911,7 @@ bool PhysicsWorld::sweep(const btConvexShape& shape, const Vector3& from, const 
                          float& fraction, Vector3& normal) {
     if (from == to) return false;
     const btVector3 f = toBt(from), t = toBt(to);
+    bt_->tidyTrees();
     SweepClosest cb(f, t, self);
     bt_->world.convexSweepTest(&shape, btTransform(btQuaternion::getIdentity(), f),
                                btTransform(btQuaternion::getIdentity(), t), cb, 0);

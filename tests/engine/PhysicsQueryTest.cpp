@@ -1,10 +1,14 @@
-// Ray, line and all-hits tests against small rooms; triangles of every collider kind; bad input.
+// Ray, line and all-hits tests against small rooms and a yard of crates; triangles of every collider kind;
+// bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "engine/io/SceneLoader.h"
 #include "tests/engine/PhysicsFixture.h"
@@ -329,6 +333,139 @@ TEST_F(PhysicsQuery, CollidersFromASceneFileHaveTheirFileSizes) {
     ASSERT_TRUE(world().raycast({0, 0, 20}, {0, 0, 1}, 100, kAllLayers, hit));
     EXPECT_EQ(hit.object->name(), "Quiet");
     EXPECT_NEAR(hit.point.z, 23.5f, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// Crates scattered over a yard, away from the walls of the fixture.
+struct Crate {
+    SceneObject* object;
+    Vector3 lo, hi;
+};
+
+// The nearest crate along the segment, by the slab rule, leaving out crates the ray starts in.
+const Crate* nearestCrate(const std::vector<Crate>& crates, Vector3 origin, Vector3 dir, float length, float& distance,
+                          int& count) {
+    const Crate* best = nullptr;
+    distance = length;
+    count = 0;
+    for (const Crate& c : crates) {
+        float t0 = 0, t1 = length;
+        bool inside = true;
+        for (int k = 0; k < 3; ++k) {
+            inside = inside && origin[k] > c.lo[k] && origin[k] < c.hi[k];
+            if (dir[k] == 0) {
+                if (origin[k] < c.lo[k] || origin[k] > c.hi[k]) t0 = 2 * length;
+                continue;
+            }
+            float a = (c.lo[k] - origin[k]) / dir[k], b = (c.hi[k] - origin[k]) / dir[k];
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+        }
+        if (inside || t0 > t1) continue;
+        ++count;
+        if (t0 < distance || !best) distance = t0, best = &c;
+    }
+    return best;
+}
+
+TEST_F(PhysicsQuery, RaysAmongManyCollidersStopAtTheNearest) {
+    // Added in waves, stepped, thinned out: the broadphase trees grow, settle and are rebuilt on the
+    // way, and every ray must still find the nearest crate and every crate on its way.
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> ux(200, 230), uy(0, 3), uz(0, 30), us(0.2f, 1.5f), uu(-1, 1);
+    std::vector<Crate> crates;
+    auto addWave = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            const float x = ux(rng), y = uy(rng), z = uz(rng);
+            const Vector3 c(x, y, z), s(us(rng), us(rng), us(rng));
+            crates.push_back({&box("Crate" + std::to_string(crates.size()), c, s), c - s * 0.5f, c + s * 0.5f});
+        }
+    };
+    auto check = [&](const char* stage) {
+        std::mt19937 rays(11);
+        int hits = 0;
+        for (int i = 0; i < 300; ++i) {
+            const float x = ux(rays), y = uy(rays), z = uz(rays);
+            const Vector3 origin(x, y, z);
+            Vector3 dir(uu(rays), i % 3 == 0 ? 0.0f : uu(rays), uu(rays));  // a third level, as tap rays often are
+            dir = glm::normalize(dir);
+            float want;
+            int onTheWay;
+            const Crate* expected = nearestCrate(crates, origin, dir, 6, want, onTheWay);
+            RaycastHit hit;
+            const bool got = world().raycast(origin, dir, 6, kAllLayers, hit);
+            ASSERT_EQ(got, expected != nullptr) << stage << ", ray " << i;
+            const auto all = world().raycastAll(origin, dir, 6, kAllLayers);
+            EXPECT_EQ(static_cast<int>(all.size()), onTheWay) << stage << ", ray " << i;
+            if (!got) continue;
+            ++hits;
+            EXPECT_EQ(hit.object, expected->object) << stage << ", ray " << i;
+            EXPECT_NEAR(hit.distance, want, 1e-3) << stage << ", ray " << i;
+            ASSERT_FALSE(all.empty());
+            EXPECT_EQ(all.front().object, expected->object) << stage << ", ray " << i;
+        }
+        EXPECT_GT(hits, 15) << stage << ": the rays should meet crates";
+    };
+    addWave(40);
+    check("first crates");
+    addWave(160);
+    check("a crowd added at once");
+    frames(3);
+    check("after steps");
+    std::vector<Crate> kept;
+    for (size_t i = 0; i < crates.size(); ++i) {
+        if (i % 3 == 0) scene().destroy(*crates[i].object);
+        else kept.push_back(crates[i]);
+    }
+    crates = kept;
+    frames(1);
+    check("a third removed");
+}
+
+TEST_F(PhysicsQuery, NearerOfABoxAndACurvedOrMeshShapeWins) {
+    // Along +z from (300.45, 0, 0). The capsule (z 2..8) and the ramp's bounds are entered before the
+    // box's, but the ray meets their surfaces later (capsule at about 2.28, ramp at 5).
+    auto ramp = std::make_shared<Mesh>();
+    ramp->positions = {{-1, -1, -3}, {2, -1, -3}, {2, 1, 3}, {-1, 1, 3}};
+    ramp->indices = {0, 1, 2, 0, 2, 3};
+    struct Case {
+        const char* what;
+        bool capsule;
+        float boxZ;
+        const char* expected;
+        float distance;
+    } cases[] = {
+        {"box in front of the capsule's surface", true, 2.15f, "Box", 2.1f},
+        {"capsule's surface in front of the box", true, 2.5f, "Shape", 2.28f},
+        {"box in front of the ramp", false, 4, "Box", 3.95f},
+        {"ramp in front of the box", false, 6, "Shape", 5},
+    };
+    for (const Case& c : cases) {
+        auto& shape = scene().createObject("Shape");
+        shape.setActive(false);
+        shape.transform().setPosition({300, 0, 5});
+        if (c.capsule) {
+            auto* cap = shape.addComponent<CapsuleCollider>();
+            cap->direction = 2;
+            cap->height = 6;
+            cap->radius = 0.5f;
+        } else {
+            shape.addComponent<MeshCollider>()->mesh.ptr = ramp;
+        }
+        shape.setActive(true);
+        SceneObject& b = box("Box", {300.45f, 0, c.boxZ}, {0.2f, 0.2f, 0.1f});
+        RaycastHit hit;
+        ASSERT_TRUE(world().raycast({300.45f, 0, 0}, {0, 0, 1}, 20, kAllLayers, hit)) << c.what;
+        EXPECT_EQ(hit.object->name(), c.expected) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 0.01f) << c.what;
+        scene().destroy(shape);
+        scene().destroy(b);
+        frames(1);
+    }
 }
 
 }  // namespace
