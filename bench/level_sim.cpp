@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
@@ -138,11 +139,15 @@ int main(int argc, char** argv) {
     const double mean = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
     const double p99 = percentile(frameMs, 0.99);
     const hex::Vector3 to = player ? player->transform().position() : hex::Vector3(0);
+    // Footfalls heard: the walk drove the head-bob and its step events, not only the body.
+    int footfalls = 0;
+    if (const hex::SceneObject* head = engine.scenes().findPath("Player/HeadBob"))
+        if (const auto* steps = head->getComponent<hex::AudioSource>()) footfalls = steps->oneShotsPlayed();
 
     std::printf("level_sim: %d frames of 1/60 s, difficulty %s, scene load %.1f ms\n", total, difficulty.c_str(),
                 loadMs);
-    std::printf("player walked %.1f m, from (%.2f, %.2f, %.2f) to (%.2f, %.2f, %.2f)\n", walked, from.x, from.y,
-                from.z, to.x, to.y, to.z);
+    std::printf("player walked %.1f m with %d footfalls, from (%.2f, %.2f, %.2f) to (%.2f, %.2f, %.2f)\n", walked,
+                footfalls, from.x, from.y, from.z, to.x, to.y, to.z);
     std::printf("frame median %.4f ms (budget %.2f), mean %.4f ms, p99 %.4f ms, max %.4f ms\n", med,
                 kBudgetMedianMs, mean, p99, percentile(frameMs, 1.0));
     std::printf("%s\n", med <= kBudgetMedianMs ? "within budget" : "OVER BUDGET");
