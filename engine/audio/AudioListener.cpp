@@ -15,6 +15,11 @@ void AudioListener::onDisable() {
     if (system_) system_->removeListener(this);
 }
 
+void AudioListener::onDestroy() {
+    if (system_) system_->removeListener(this);
+    system_ = nullptr;
+}
+
 void AudioListener::reflect(TypeBuilder<AudioListener>&) {}
 
 HEX_REGISTER(AudioListener, Component)

@@ -12,6 +12,8 @@ class AudioListener : public Component {
 public:
     void onEnable() override;
     void onDisable() override;
+    /// A scene torn down whole frees its listeners without disabling them first.
+    void onDestroy() override;
     static void reflect(TypeBuilder<AudioListener>& t);
     void systemGone() { system_ = nullptr; }
 

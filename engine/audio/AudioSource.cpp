@@ -71,7 +71,18 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> c, float volumeSc
     auto* s = system();
     if (!s || !c || !isActiveAndEnabled()) return;
     const float scale = std::isfinite(volumeScale) ? std::max(volumeScale, 0.0f) : 0.0f;
-    if (auto id = s->startVoice(std::move(c), params(scale))) shots_.push_back({id, scale});
+    std::string name = c->name;
+    if (auto id = s->startVoice(std::move(c), params(scale))) {
+        shots_.push_back({id, scale, std::move(name)});
+        ++oneShotsPlayed_;
+    }
+}
+
+std::vector<std::string> AudioSource::oneShotsSounding() const {
+    std::vector<std::string> out;
+    for (const Shot& shot : shots_)
+        if (system_ && system_->voicePlaying(shot.id)) out.push_back(shot.clip);
+    return out;
 }
 
 bool AudioSource::isPlaying() const {
@@ -134,6 +145,8 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& t) {
         .field("minDistance", &AudioSource::minDistance)
         .field("maxDistance", &AudioSource::maxDistance)
         .property<bool>("playing", [](const AudioSource& s) { return s.isPlaying(); })
+        .property<std::vector<std::string>>("oneShots", [](const AudioSource& s) { return s.oneShotsSounding(); })
+        .property<int>("oneShotsPlayed", [](const AudioSource& s) { return s.oneShotsPlayed(); })
         .property<float>("time", [](const AudioSource& s) { return s.time(); },
                          [](AudioSource& s, const float& v) { s.setTime(v); })
         .op("play", &AudioSource::play)

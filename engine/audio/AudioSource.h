@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -42,6 +43,10 @@ public:
     void playOneShot(std::shared_ptr<const AudioClip> c, float volumeScale = 1);
     /// The own clip is playing (or paused mid-way); one-shots do not count.
     bool isPlaying() const;
+    /// Names of the one-shots still sounding, oldest first.
+    std::vector<std::string> oneShotsSounding() const;
+    /// One-shots started on this source since it was made (scripted runs count footfalls with it).
+    int oneShotsPlayed() const { return oneShotsPlayed_; }
     /// Seconds into the own clip.
     float time() const;
     void setTime(float seconds);
@@ -72,8 +77,10 @@ private:
     struct Shot {
         AudioSystem::VoiceId id;
         float scale;
+        std::string clip;
     };
     std::vector<Shot> shots_;
+    int oneShotsPlayed_ = 0;
 };
 
 }  // namespace hex

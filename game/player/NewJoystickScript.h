@@ -21,6 +21,8 @@ public:
     void onPointerDown(const hex::PointerEvent& e) override { onDrag(e); }
     void onDrag(const hex::PointerEvent& e) override;
     void onPointerUp(const hex::PointerEvent& e) override { resetJoystick(); }
+    /// A hidden stick never hears its finger lift, so hiding it lets go.
+    void onDisable() override { resetJoystick(); }
     /// Lets go of the stick, as a lifted finger would.
     void resetJoystick();
     static void reflect(hex::TypeBuilder<NewJoystickScript>& t);

@@ -130,6 +130,28 @@ TEST_F(AudioFixture, OneShotsDoNotCountAsPlayingAndStopEndsThem) {
     EXPECT_EQ(audio().liveVoices(), 0u);
 }
 
+TEST_F(AudioFixture, OneShotsAreReadableByNameUntilTheyEndAndCounted) {
+    auto named = [](const char* name, float seconds) {
+        auto c = tone(seconds);
+        c->name = name;
+        return c;
+    };
+    auto& s = source("S", tone(2.0f));
+    const FieldInfo* sounding = s.type().field("oneShots");
+    const FieldInfo* played = s.type().field("oneShotsPlayed");
+    ASSERT_NE(sounding, nullptr);
+    ASSERT_NE(played, nullptr);
+    EXPECT_FALSE(sounding->set);
+    s.playOneShot(named("short", 0.1f));
+    s.playOneShot(named("long", 0.5f));
+    EXPECT_EQ(sounding->get(s), nlohmann::json({"short", "long"}));
+    frames(10);
+    EXPECT_EQ(sounding->get(s), nlohmann::json({"long"})) << "an ended one-shot leaves the list";
+    s.stop();
+    EXPECT_EQ(sounding->get(s), nlohmann::json::array());
+    EXPECT_EQ(played->get(s), 2) << "the count is of one-shots started, ended or not";
+}
+
 TEST_F(AudioFixture, PauseHoldsTheClipAndUnPauseCarriesOn) {
     auto& s = source("S", tone(1.0f));
     s.play();

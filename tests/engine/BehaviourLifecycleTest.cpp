@@ -1,6 +1,7 @@
 // Hook order, activation, destroy and Refs, timed sequences and invokes on a bare engine.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,29 @@ TEST_F(EngineFixture, KeptObjectsSurviveSceneLoads) {
     EXPECT_TRUE(k);
     EXPECT_FALSE(l);
     EXPECT_EQ(engine.scenes().find("Holder"), &keep);
+}
+
+// Systems keep lists of the components that signed up with them; the engine going away must tell
+// them through onDestroy before the objects are freed, for the current scene and the kept one alike.
+TEST(EngineTeardown, DestroysEveryObjectThroughItsHooksBeforeTheSystemsGo) {
+    std::vector<std::string> log;
+    journal = &log;
+    {
+        Engine engine;
+        engine.scenes().setLoader([](Scene&) { return true; });
+        engine.scenes().loadNow("Menu");
+        auto& kept = engine.scenes().current().createObject("Kept");
+        kept.addComponent<Recorder>()->label = "kept";
+        engine.scenes().keep(kept);
+        auto& child = engine.scenes().current().createObject("Child", &engine.scenes().current().createObject("Root"));
+        child.addComponent<Recorder>()->label = "child";
+        engine.frame(1.0f / 60);
+        log.clear();
+    }
+    journal = nullptr;
+    auto has = [&](const char* e) { return std::find(log.begin(), log.end(), e) != log.end(); };
+    EXPECT_TRUE(has("child.onDestroy"));
+    EXPECT_TRUE(has("kept.onDestroy"));
 }
 
 TEST_F(EngineFixture, InstantiateCopiesFieldsAndRemapsInnerReferences) {

@@ -1,0 +1,156 @@
+// Simulation of the level without rendering: the real "Scen" scene loaded headless, as the program
+// loads it, then fixed 60 fps frames while the player walks with the movement stick (a finger through
+// the real pointer path) and turns and tilts with the look pad. Reports the median, mean and 99th
+// percentile of Engine::frame. Budget: 0.25 ms median.
+//
+//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard]
+//
+// Data dir: $HEXHOUSE_DATA, else the build's scenes folder.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/platform/PlatformHooks.h"
+#include "game/session/BetweenScenesValues.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kBudgetMedianMs = 0.25;
+constexpr float kStep = 1.0f / 60;
+
+std::string dataDir() {
+    if (const char* d = std::getenv("HEXHOUSE_DATA"); d && *d) return d;
+    return HEXHOUSE_DATA_DIR;
+}
+
+// One leg of the walk: a stick reading and look-pad axes held for some seconds.
+struct Leg {
+    float seconds;
+    hex::Vector2 stick, look;
+};
+
+// Round and round the ground floor: forward with a slow turn, a half-speed stretch, a backward step,
+// a sidestep, a stop with a look about. Walls stop the body now and then, which is part of the cost.
+const std::vector<Leg> kWalk = {
+    {3.0f, {0.0f, 1.0f}, {0.06f, 0.0f}},   {1.5f, {0.1f, 0.6f}, {-0.1f, 0.05f}},
+    {1.0f, {0.0f, -0.9f}, {0.0f, -0.05f}}, {1.0f, {0.9f, 0.2f}, {0.2f, 0.0f}},
+    {1.0f, {0.0f, 0.0f}, {0.4f, 0.1f}},    {2.5f, {0.0f, 1.0f}, {-0.04f, -0.05f}},
+    {0.5f, {0.0f, 0.0f}, {0.0f, 0.0f}},
+};
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+    return v[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double playSeconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    const std::string difficulty = argc > 2 ? argv[2] : "medium";
+    if (!(playSeconds > 0)) {
+        std::fprintf(stderr, "level_sim: seconds must be positive\n");
+        return 2;
+    }
+    game::BetweenScenesValues::difficultyEasy = difficulty == "easy";
+    game::BetweenScenesValues::difficultyMedium = difficulty == "medium";
+    game::BetweenScenesValues::difficultyHard = difficulty == "hard";
+
+    const std::string dir = dataDir();
+    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "hexhouse-level-sim-prefs.json";
+    std::filesystem::remove(prefs);
+
+    hex::EngineConfig cfg;
+    cfg.mode = hex::EngineConfig::Mode::Headless;
+    cfg.fixedFps = 60;
+    cfg.seed = 7;
+    cfg.prefsPath = prefs.string();
+    cfg.dataDir = dir;
+    hex::Engine engine(cfg);
+    engine.log().setEcho(false);
+    engine.createSystems();
+    auto loader = std::make_shared<hex::SceneLoader>(engine, dir);
+    engine.scenes().setLoader([&engine, loader](hex::Scene& scene) {
+        hex::LoadReport report;
+        const bool ok = loader->loadScene(scene, report);
+        for (const std::string& p : report.problems) std::fprintf(stderr, "level_sim: %s\n", p.c_str());
+        return ok;
+    });
+    const auto loadStart = Clock::now();
+    if (!engine.scenes().loadNow("Scen")) {
+        std::fprintf(stderr, "level_sim: scene 'Scen' did not load from %s\n", dir.c_str());
+        return 1;
+    }
+    const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
+
+    hex::PlatformHooks& hooks = hex::platformHooks();
+    if (!hooks.stick || !hooks.stickRelease || !hooks.look || !hooks.lookRelease) {
+        std::fprintf(stderr, "level_sim: the player's control hooks are not in this build\n");
+        return 1;
+    }
+
+    // Starts and the first fade settle before anything is measured.
+    for (int i = 0; i < 60; ++i) engine.frame(kStep);
+
+    const hex::SceneObject* player = engine.scenes().find("Player");
+    const hex::Vector3 from = player ? player->transform().position() : hex::Vector3(0);
+
+    std::vector<double> frameMs;
+    frameMs.reserve(static_cast<size_t>(playSeconds * 60) + 1);
+    const int total = static_cast<int>(playSeconds * 60);
+    double walked = 0;  // path length, so a body stuck in a corner shows
+    size_t leg = 0;
+    int legFrames = 0;
+    for (int f = 0; f < total; ++f) {
+        if (legFrames == 0) {
+            const Leg& l = kWalk[leg % kWalk.size()];
+            if (l.stick == hex::Vector2(0)) hooks.stickRelease(engine);
+            else hooks.stick(engine, l.stick);
+            if (l.look == hex::Vector2(0)) hooks.lookRelease(engine);
+            else hooks.look(engine, l.look);
+            legFrames = static_cast<int>(l.seconds * 60);
+            ++leg;
+        }
+        --legFrames;
+        const hex::Vector3 before = player ? player->transform().position() : hex::Vector3(0);
+        const auto t0 = Clock::now();
+        engine.frame(kStep);
+        frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (player) walked += glm::length(player->transform().position() - before);
+    }
+
+    double sum = 0;
+    for (double v : frameMs) sum += v;
+    const double med = percentile(frameMs, 0.5);
+    const double mean = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
+    const double p99 = percentile(frameMs, 0.99);
+    const hex::Vector3 to = player ? player->transform().position() : hex::Vector3(0);
+    // Footfalls heard: the walk drove the head-bob and its step events, not only the body.
+    int footfalls = 0;
+    if (const hex::SceneObject* head = engine.scenes().findPath("Player/HeadBob"))
+        if (const auto* steps = head->getComponent<hex::AudioSource>()) footfalls = steps->oneShotsPlayed();
+
+    std::printf("level_sim: %d frames of 1/60 s, difficulty %s, scene load %.1f ms\n", total, difficulty.c_str(),
+                loadMs);
+    std::printf("player walked %.1f m with %d footfalls, from (%.2f, %.2f, %.2f) to (%.2f, %.2f, %.2f)\n", walked,
+                footfalls, from.x, from.y, from.z, to.x, to.y, to.z);
+    std::printf("frame median %.4f ms (budget %.2f), mean %.4f ms, p99 %.4f ms, max %.4f ms\n", med,
+                kBudgetMedianMs, mean, p99, percentile(frameMs, 1.0));
+    std::printf("%s\n", med <= kBudgetMedianMs ? "within budget" : "OVER BUDGET");
+    std::filesystem::remove(prefs);
+    return 0;
+}
