@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -90,7 +92,9 @@ TEST_P(ClipEnd, NonLoopingClipStopsAtItsEndByUnscaledTime) {
     EXPECT_NEAR(s.time(), 29 * kFrame, 1e-3) << c.what;
     frames(2);
     EXPECT_EQ(s.isPlaying(), c.loop) << c.what;
-    if (c.loop) EXPECT_NEAR(s.time(), 31 * kFrame - 0.5f, 1e-3) << "wraps around";
+    if (c.loop) {
+        EXPECT_NEAR(s.time(), 31 * kFrame - 0.5f, 1e-3) << "wraps around";
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Audio, ClipEnd,
                          ::testing::Values(EndCase{"time scale 1", 1, false}, EndCase{"time scale 0", 0, false},
@@ -303,8 +307,10 @@ class RecordedAudio : public AudioFixture {
 protected:
     static std::string tempWav() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = info->name();  // "Case/param" for parameterised tests
+        std::replace(name.begin(), name.end(), '/', '_');
         return (std::filesystem::temp_directory_path() /
-                (std::string("hexhouse_") + info->name() + "_" + std::to_string(::getpid()) + ".wav"))
+                ("hexhouse_" + name + "_" + std::to_string(::getpid()) + ".wav"))
             .string();
     }
     // The name depends only on the test, so the base and this member agree on it.
@@ -398,6 +404,58 @@ TEST_F(RecordedAudio, TwoDSourcesIgnoreDistance) {
     const size_t F = kFrameSamples;
     EXPECT_GT(w.rms(2 * F, 28 * F, 0), 10 * w.rms(32 * F, 58 * F, 0));
 }
+
+// Stopping, pausing or moving a voice mid-sound must not make a jump in the mix: each one is a click.
+struct CutCase {
+    const char* what;
+    std::function<void(Engine&, AudioSystem&, AudioSource&)> act;
+};
+class Declick : public RecordedAudio, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(Declick, NoSampleJumpsWhenAVoiceIsCutMidSound) {
+    auto& s = source("S", tone(5.0f, 440, 0.9f));
+    s.play();
+    frames(20);
+    GetParam().act(engine, audio(), s);
+    frames(20);
+    const Wav w = finish();
+    // The steadiest the tone itself moves from one sample to the next, left ear, before anything happened.
+    int steady = 0, worst = 0;
+    for (size_t f = 1; f < w.samples.size() / 2; ++f) {
+        const int d = std::abs(w.samples[f * 2] - w.samples[(f - 1) * 2]);
+        (f < 19 * kFrameSamples ? steady : worst) = std::max(f < 19 * kFrameSamples ? steady : worst, d);
+    }
+    ASSERT_GT(steady, 500) << "the tone is heard";
+    EXPECT_LE(worst, steady * 11 / 10) << GetParam().what;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Audio, Declick,
+    ::testing::Values(CutCase{"stop", [](Engine&, AudioSystem&, AudioSource& s) { s.stop(); }},
+                      CutCase{"restart", [](Engine&, AudioSystem&, AudioSource& s) { s.play(); }},
+                      CutCase{"seek", [](Engine&, AudioSystem&, AudioSource& s) { s.setTime(2.3f); }},
+                      CutCase{"pause",
+                              [](Engine& e, AudioSystem&, AudioSource& s) {
+                                  s.pause();
+                                  e.frame(kFrame * 5);
+                                  s.unPause();
+                              }},
+                      CutCase{"listener pause",
+                              [](Engine& e, AudioSystem& a, AudioSource&) {
+                                  a.setPaused(true);
+                                  e.frame(kFrame);
+                                  a.setPaused(false);  // while the fade-out is still under way
+                                  e.frame(kFrame);
+                                  a.setPaused(true);
+                                  e.frame(kFrame * 4);
+                                  a.setPaused(false);
+                              }},
+                      CutCase{"mute", [](Engine&, AudioSystem&, AudioSource& s) { s.mute = true; }},
+                      CutCase{"object deactivated", [](Engine&, AudioSystem&, AudioSource& s) { s.object().setActive(false); }}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 TEST_F(RecordedAudio, SoundGoesOnAtTimeScaleZero) {
     engine.time().timeScale = 0;
