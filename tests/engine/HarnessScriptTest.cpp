@@ -154,7 +154,7 @@ TEST_F(HarnessFixture, ScriptErrorsNameTheLineAndTheThing) {
         {"get First.HarnessProbe.sped", "[script] line 1: HarnessProbe has no field 'sped'"},
         {"get First.Nonexistent.speed", "[script] line 1: unknown component class 'Nonexistent'"},
         {"get Player.HarnessProbe.speed", "[script] line 1: object 'Player' has no HarnessProbe"},
-        {"get audio.paused", "[script] line 1: unknown name 'audio.paused'"},
+        {"get audio.loudness", "[script] line 1: unknown name 'audio.loudness'"},
         {"call First.HarnessProbe.explode", "[script] line 1: HarnessProbe has no operation 'explode'"},
         {"call First.HarnessProbe.add", "[script] line 1: 'First.HarnessProbe.add' needs an argument"},
         {"call First.HarnessProbe.bump 3", "[script] line 1: 'First.HarnessProbe.bump' takes no argument"},
