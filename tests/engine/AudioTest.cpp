@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -247,6 +251,54 @@ TEST_F(AudioFixture, DestroyingASourceEndsItsVoices) {
     engine.scenes().current().destroy(s.object());
     frames(1);
     EXPECT_EQ(audio().liveVoices(), 0u);
+}
+
+// A window asks for the machine's sound device. Whether there is one or not, sources behave the same,
+// and a machine without one gets one line saying so, not a page of errors from the libraries below.
+TEST(AudioInAWindow, SourcesKeepTheirStateWithOrWithoutADevice) {
+    EngineConfig cfg;
+    cfg.mode = EngineConfig::Mode::Window;
+    cfg.audioDevice = true;
+    Engine engine(cfg);
+    engine.log().setEcho(false);
+    // What the sound libraries print while the device is looked for.
+    const std::string errPath = (std::filesystem::temp_directory_path() /
+                                 ("hexhouse_audio_stderr_" + std::to_string(::getpid()) + ".txt")).string();
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int capture = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, 2);
+    engine.addSystem(std::make_unique<AudioSystem>(engine));
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(capture);
+    std::ifstream errIn(errPath);
+    const std::string printed((std::istreambuf_iterator<char>(errIn)), {});
+    std::remove(errPath.c_str());
+    auto& audio = *engine.system<AudioSystem>();
+    EXPECT_NE(audio.device(), AudioSystem::Device::Loopback);
+    if (audio.device() == AudioSystem::Device::None) EXPECT_EQ(printed, "") << "without a device, nothing on stderr";
+    EXPECT_EQ(engine.log().problems(), 0) << "no device is not a problem";
+
+    engine.scenes().setLoader([](Scene&) { return true; });
+    engine.scenes().loadNow("Menu");
+    auto& o = engine.scenes().current().createObject("S");
+    o.addComponent<AudioListener>();
+    auto* s = o.addComponent<AudioSource>();
+    s->clip.ptr = tone(0.5f);
+    s->play();
+    for (int i = 0; i < 15; ++i) engine.frame(kFrame);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 15 * kFrame, 1e-3);
+    s->pause();
+    for (int i = 0; i < 30; ++i) engine.frame(kFrame);
+    EXPECT_TRUE(s->isPlaying()) << "paused mid-way still counts";
+    EXPECT_NEAR(s->time(), 15 * kFrame, 1e-3);
+    s->unPause();
+    for (int i = 0; i < 16; ++i) engine.frame(kFrame);
+    EXPECT_FALSE(s->isPlaying()) << "ends with its clip";
+    EXPECT_EQ(engine.log().problems(), 0);
 }
 
 TEST(AudioWithoutSystem, SourcesDoNothingAndNeverCrash) {
