@@ -127,7 +127,8 @@ Buffer footstepConcrete(int take) {
     Buffer b = silence(0.26f);
     const float s = r.range(0.9f, 1.1f);
     knock(b, r, 0.003f, {{80 * s, 0.025f, 0.5f}, {190 * s, 0.012f, 0.25f}}, 1.0f, 2500 * s);
-    noiseHit(b, r, 0.004f, 0.006f, Biquad(Biquad::HighPass, 2500, 0.7f), 0.5f);
+    // The sole meeting the floor: a short scuff, bright but not a tick.
+    noiseHit(b, r, 0.004f, 0.006f, Biquad(Biquad::BandPass, 3800, 0.8f), 0.5f);
     // Grit under the sole.
     Biquad grit(Biquad::BandPass, 3800 * s, 1.2f);
     const size_t a = samplesFor(0.03f), n = samplesFor(0.12f);
