@@ -72,20 +72,24 @@ void knock(Buffer& b, Rng& r, float at, const std::vector<Mode>& ms, float noise
     }
 }
 
-/// A voiced cry: sawtooth at f0(t) with vibrato and jitter, shaped by formants, plus breath.
+/// A voiced cry: sawtooth at f0(t) with vibrato and jitter, shaped by formants, plus breath. `rough`
+/// beats every other cycle against its neighbour (the cords no longer keep time): what makes a cry a scream.
 Buffer voice(Rng& r, float seconds, const std::function<float(float)>& f0, const std::function<float(float)>& amp,
-             std::vector<float> formants, float breath) {
+             std::vector<float> formants, float breath, const std::function<float(float)>& rough = nullptr) {
     Buffer b = silence(seconds);
     Saw saw;
     std::vector<Biquad> bank;
     for (float f : formants) bank.emplace_back(Biquad::BandPass, f, 6.0f);
     Biquad air(Biquad::BandPass, 3000, 0.7f);
-    float jitter = 0;
+    float jitter = 0, half = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = float(i) / kRate;
         jitter += 0.002f * (r.noise() - jitter * 0.02f);
         const float hz = f0(t) * (1.0f + 0.02f * std::sin(kTwoPi * 6.0f * t) + jitter);
-        const float src = saw(hz) + breath * r.noise();
+        half += 0.5f * hz / kRate;
+        if (half >= 1) half -= 1;
+        const float fry = rough ? 1.0f + rough(t) * fastSin(half) : 1.0f;
+        const float src = saw(hz) * fry + breath * r.noise();
         float y = 0;
         for (size_t k = 0; k < bank.size(); ++k) y += bank[k](src) * (k == 0 ? 1.0f : 0.7f / float(k));
         b[i] = amp(t) * (y + 0.15f * breath * air(r.noise()));
@@ -337,7 +341,8 @@ Buffer screamGirl() {
     const float len = 1.7f;
     Buffer b = voice(
         r, len, [](float t) { return 880.0f + 260.0f * smoothstep(0, 0.3f, t) - 200.0f * smoothstep(0.9f, 1.7f, t); },
-        [len](float t) { return smoothstep(0, 0.06f, t) * (1 - smoothstep(len - 0.5f, len, t)); }, {1050, 1600, 3100}, 0.35f);
+        [len](float t) { return smoothstep(0, 0.06f, t) * (1 - smoothstep(len - 0.5f, len, t)); }, {1050, 1600, 3100}, 0.35f,
+        [](float t) { return 0.25f + 0.45f * bump(t, 0.1f, 1.2f); });
     finish(b, 0.85f, 0.01f, 0.1f);
     return b;
 }
@@ -347,7 +352,8 @@ Buffer screamWoman() {
     const float len = 2.2f;
     Buffer b = voice(
         r, len, [](float t) { return 560.0f + 190.0f * smoothstep(0, 0.35f, t) - 160.0f * smoothstep(1.2f, 2.2f, t); },
-        [len](float t) { return smoothstep(0, 0.08f, t) * (1 - smoothstep(len - 0.7f, len, t)); }, {850, 1250, 2900}, 0.45f);
+        [len](float t) { return smoothstep(0, 0.08f, t) * (1 - smoothstep(len - 0.7f, len, t)); }, {850, 1250, 2900}, 0.45f,
+        [](float t) { return 0.3f + 0.5f * bump(t, 0.15f, 1.6f); });
     finish(b, 0.85f, 0.01f, 0.12f);
     return b;
 }
