@@ -119,6 +119,8 @@ bool soundOutputLikely() {
             if (fs::exists(fs::path(run) / sock, ec)) return true;
     if (fs::exists("/run/pulse/native", ec) || fs::exists("/var/run/pulse/native", ec)) return true;
     if (fs::exists("/dev/dsp", ec)) return true;
+    for (const auto& e : fs::directory_iterator("/dev/snd", ec))
+        if (e.path().filename().string().rfind("pcm", 0) == 0) return true;
     std::ifstream cards("/proc/asound/cards");
     std::string line;
     while (std::getline(cards, line))
