@@ -386,13 +386,12 @@ void AudioSystem::setVoiceTime(VoiceId id, float seconds) {
     if (!v || !std::isfinite(seconds)) return;
     v->t = std::clamp(double(seconds), 0.0, double(v->clip->length()));
     if (!v->source) return;
-    // A jump in a clip already heard would click: go silent, jump, and fade back in.
+    // A jump in a clip already heard would click: go silent, and jump once the fade-out has been mixed.
+    // (A voice not heard yet just starts there: the mixer fades a new voice in.)
     if (v->alStarted && !v->paused && !paused_ && rendered_ > v->startedAt) {
-        v->holdSilent = true;
+        v->holdSilent = v->pendingSeek = true;
         v->since = now();
         alSourcef(v->source, AL_GAIN, 0.0f);
-        // Let the silence reach the mix before the jump: the jump is made when the fade is heard.
-        v->pendingSeek = true;
         return;
     }
     alSourcef(v->source, AL_SEC_OFFSET, float(v->t));

@@ -485,6 +485,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CutCase{"stop", [](Engine&, AudioSystem&, AudioSource& s) { s.stop(); }},
                       CutCase{"restart", [](Engine&, AudioSystem&, AudioSource& s) { s.play(); }},
                       CutCase{"seek", [](Engine&, AudioSystem&, AudioSource& s) { s.setTime(2.3f); }},
+                      CutCase{"restart in the middle",
+                              [](Engine&, AudioSystem&, AudioSource& s) {
+                                  s.play();
+                                  s.setTime(2.3f);
+                              }},
                       CutCase{"pause",
                               [](Engine& e, AudioSystem&, AudioSource& s) {
                                   s.pause();
