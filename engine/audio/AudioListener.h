@@ -13,7 +13,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     static void reflect(TypeBuilder<AudioListener>& t);
-    void systemGone() { system_ = nullptr; }
 
 private:
     AudioSystem* system_ = nullptr;

@@ -178,8 +178,8 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
 }
 
 AudioSystem::~AudioSystem() {
-    for (auto* s : sources_) s->systemGone();
-    for (auto* l : listeners_) l->systemGone();
+    // The engine frees its scenes (without their hooks) before its systems, so the sources and listeners
+    // registered here may be gone already: nothing of theirs is touched.
     if (al_) {
         for (auto& v : voices_)
             if (v->source) alDeleteSources(1, &v->source);
