@@ -482,6 +482,48 @@ Buffer objectFall() {
     return b;
 }
 
+Buffer dustFall() {
+    // Plaster and grit trickling down from the ceiling: a thin patter that thickens and dies away, a few
+    // bigger bits ticking on the floor, and the board above groaning as it starts.
+    Rng r = Rng::fromName("dust");
+    const float len = 2.4f;
+    Buffer b = silence(len);
+    Buffer groan = creak(r, 0.7f, [](float t) { return 30.0f + 30.0f * t; }, {420, 830}, 14, 0.15f, 0.3f);
+    mixInto(b, groan, 0, 1.0f);
+    Biquad grit(Biquad::BandPass, 3500, 1.2f), hiss(Biquad::BandPass, 6000, 0.8f);
+    OnePoleLP pour(6.0f);  // how thick the trickle is, wandering
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float flow = bump(t, 0.15f, 2.3f) * std::exp(-std::max(0.0f, t - 0.5f) / 0.6f);
+        const float density = 0.03f * flow * (1.0f + 6.0f * std::abs(pour(r.noise())));
+        const float grain = r.uniform() < density ? r.noise() * 4.0f : 0.0f;
+        b[i] += grit(grain) + 0.02f * flow * hiss(r.noise());
+    }
+    for (int i = 0; i < 9; ++i) {
+        const float at = 0.3f + 1.4f * std::pow(r.uniform(), 1.5f);
+        knock(b, r, at, {{r.range(900, 2600), 0.01f, r.range(0.1f, 0.25f)}}, 0.3f, 3000);
+    }
+    finish(b, 0.6f, 0.01f, 0.15f);
+    return b;
+}
+
+Buffer bedThump() {
+    // Something heavy landing on a bed: a muffled thump into the mattress and the springs ringing under it.
+    Rng r = Rng::fromName("bed");
+    Buffer b = silence(1.1f);
+    knock(b, r, 0.005f, {{70, 0.09f, 1.0f}, {120, 0.06f, 0.5f}}, 0.6f, 250);
+    OnePoleLP muffle(400);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = muffle(b[i]) * 1.6f;
+    Buffer springs = silence(1.0f);
+    bell(springs, 0.0f, 610, 0.25f, 0.12f, {1, 1.83f, 2.91f});
+    bell(springs, 0.01f, 735, 0.2f, 0.1f, {1, 1.71f, 3.2f});
+    Buffer squeak = creak(r, 0.45f, [](float t) { return 55.0f - 40.0f * t; }, {1500, 2600}, 18, 0.02f, 0.25f);
+    mixInto(springs, squeak, samplesFor(0.02f), 0.5f);
+    mixInto(b, springs, samplesFor(0.02f));
+    finish(b, 0.8f, 0.003f, 0.1f);
+    return b;
+}
+
 Buffer lightSwitch() {
     Rng r = Rng::fromName("switch");
     Buffer b = silence(0.22f);
@@ -761,6 +803,8 @@ const std::vector<Recipe>& recipes() {
         v.push_back({"baby_laugh", babyLaugh});
         v.push_back({"door_smash", doorSmash});
         v.push_back({"object_fall", objectFall});
+        v.push_back({"dust_fall", dustFall});
+        v.push_back({"bed_thump", bedThump});
         v.push_back({"light_switch", lightSwitch});
         v.push_back({"flicker_buzz", flickerBuzz});
         v.push_back({"earthquake_rumble", earthquakeRumble, true});

@@ -33,6 +33,8 @@
 // The house and the light:
 //   door_smash              a door battered through: thump, splinters, debris
 //   object_fall             something heavy (a painting, a shelf) crashing to the floor
+//   dust_fall               plaster and grit trickling from the ceiling, a board groaning above
+//   bed_thump               something heavy landing on a bed: muffled thump, ringing springs
 //   light_switch            a wall switch clicked
 //   flicker_buzz            a failing bulb: mains buzz that cuts in and out, with crackles
 //   earthquake_rumble       deep rumble with rattling debris (loops)
