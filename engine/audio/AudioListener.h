@@ -15,7 +15,6 @@ public:
     /// A scene torn down whole frees its listeners without disabling them first.
     void onDestroy() override;
     static void reflect(TypeBuilder<AudioListener>& t);
-    void systemGone() { system_ = nullptr; }
 
 private:
     AudioSystem* system_ = nullptr;

@@ -1,20 +1,21 @@
-// The listener's global volume and pause, readable and settable from scripts.
+// The audio system's values for scripted runs: "audio.listenerVolume" and "audio.paused".
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/ScriptGlobals.h"
 
 namespace hex {
+
 namespace {
 
 AudioSystem& audioOf(Engine& e) {
     auto* a = e.system<AudioSystem>();
-    if (!a) throw FieldError("there is no sound system in this run");
+    if (!a) throw FieldError("this run has no audio system");
     return *a;
 }
 
-const bool installed = [] {
+const bool registered = [] {
     ScriptGlobals::add(
         "audio.listenerVolume", [](Engine& e) { return ScriptGlobals::Json(audioOf(e).listenerVolume()); },
         [](Engine& e, const ScriptGlobals::Json& v) { audioOf(e).setListenerVolume(jsonToFloat(v)); });
@@ -25,4 +26,5 @@ const bool installed = [] {
 }();
 
 }  // namespace
+
 }  // namespace hex

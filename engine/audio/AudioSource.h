@@ -64,7 +64,6 @@ public:
 
     // AudioSystem only.
     void syncVoices();
-    void systemGone() { system_ = nullptr; }
 
 private:
     AudioSystem* system();

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -25,6 +29,12 @@ struct AudioSystem::Voice {
     bool paused = false; // paused on its own (the global pause is kept apart)
     bool alStarted = false;
     bool temporary = false;
+    // Declicking: a pause waits for its fade to be heard; a resumed or moved voice is silent until then.
+    bool pauseDue = false;
+    bool holdSilent = false;
+    bool pendingSeek = false;  // move to `t` once the fade-out has been heard
+    Stamp since;
+    uint64_t startedAt = 0;  // rendered_ when its source started
 };
 
 struct AudioSystem::Backend {
@@ -96,7 +106,36 @@ std::unique_ptr<AudioSystem::Backend> openLoopback(int rate, std::string& why) {
     return b;
 }
 
+/// Whether the machine has anything to play through. Asking OpenAL on a machine without any makes the
+/// sound libraries under it print a page of errors, so look for a sound server or a card first.
+bool soundOutputLikely() {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* forced : {"ALSOFT_DRIVERS", "PULSE_SERVER", "PIPEWIRE_REMOTE", "AUDIODEV"})
+        if (const char* v = std::getenv(forced); v && *v) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run)
+        for (const char* sock : {"pulse/native", "pipewire-0"})
+            if (fs::exists(fs::path(run) / sock, ec)) return true;
+    if (fs::exists("/run/pulse/native", ec) || fs::exists("/var/run/pulse/native", ec)) return true;
+    if (fs::exists("/dev/dsp", ec)) return true;
+    for (const auto& e : fs::directory_iterator("/dev/snd", ec))
+        if (e.path().filename().string().rfind("pcm", 0) == 0) return true;
+    std::ifstream cards("/proc/asound/cards");
+    std::string line;
+    while (std::getline(cards, line))
+        if (line.find('[') != std::string::npos) return true;  // " 0 [PCH ]: HDA-Intel - ..."
+    return false;
+#else
+    return true;
+#endif
+}
+
 std::unique_ptr<AudioSystem::Backend> openSpeakers(std::string& why) {
+    if (!soundOutputLikely()) {
+        why = "no sound card or sound server";
+        return nullptr;
+    }
     ALCdevice* dev = alcOpenDevice(nullptr);
     if (!dev) {
         why = "no default sound device";
@@ -139,11 +178,13 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
 }
 
 AudioSystem::~AudioSystem() {
-    for (auto* s : sources_) s->systemGone();
-    for (auto* l : listeners_) l->systemGone();
-    if (al_)
+    // The engine frees its scenes (without their hooks) before its systems, so the sources and listeners
+    // registered here may be gone already: nothing of theirs is touched.
+    if (al_) {
         for (auto& v : voices_)
             if (v->source) alDeleteSources(1, &v->source);
+        for (auto& f : fading_) alDeleteSources(1, &f.source);
+    }
     voices_.clear();
     al_.reset();
     wav_.close();
@@ -162,21 +203,65 @@ void AudioSystem::setPaused(bool p) {
     if (!al_) return;
     for (auto& v : voices_) {
         if (!v->source || v->paused) continue;
-        if (p) {
-            if (v->alStarted) alSourcePause(v->source);
-        } else {
-            resumeVoiceSource(*v);
+        if (p) fadeOutAndPause(*v);
+        else resumeVoiceSource(*v);
+    }
+}
+
+bool AudioSystem::heard(const Stamp& s) const {
+    if (device_ == Device::Loopback) return rendered_ > s.rendered;
+    // The device mixes on its own thread a few periods ahead; 60 ms covers its usual queue.
+    return clock_ >= s.clock + 0.06;
+}
+
+void AudioSystem::fadeOutAndPause(Voice& v) {
+    if (!v.source) return;
+    if (!v.alStarted) return;
+    if (v.holdSilent) {  // nothing of it has been heard since it resumed: pause at once
+        alSourcePause(v.source);
+        v.holdSilent = v.pendingSeek = false;  // resuming seeks to our clock anyway
+        return;
+    }
+    v.pauseDue = true;
+    v.since = now();
+    alSourcef(v.source, AL_GAIN, 0.0f);
+}
+
+void AudioSystem::settleFades() {
+    if (!al_) return;
+    std::erase_if(fading_, [this](Fading& f) {
+        if (!heard(f.since)) return false;
+        alSourceStop(f.source);
+        alDeleteSources(1, &f.source);
+        return true;
+    });
+    for (auto& v : voices_) {
+        if (!v->source) continue;
+        if (v->pauseDue && heard(v->since)) {
+            alSourcePause(v->source);
+            v->pauseDue = false;
+        }
+        if (v->holdSilent && heard(v->since)) {
+            if (v->pendingSeek) alSourcef(v->source, AL_SEC_OFFSET, float(v->t));
+            // Its gain is at zero now; applyParams raises it, and the mixer fades that in.
+            v->holdSilent = v->pendingSeek = false;
         }
     }
 }
 
 void AudioSystem::resumeVoiceSource(Voice& v) {
     if (!v.source) return;
-    ALint state = AL_INITIAL;
-    alGetSourcei(v.source, AL_SOURCE_STATE, &state);
-    if (state != AL_PAUSED) alSourcef(v.source, AL_SEC_OFFSET, float(v.t));
+    if (v.pauseDue) {  // still fading out: turn it back up from where the fade is
+        v.pauseDue = false;
+        return;
+    }
+    // Start silent from our own clock, then fade in once that has been heard.
+    alSourcef(v.source, AL_GAIN, 0.0f);
+    alSourcef(v.source, AL_SEC_OFFSET, float(v.t));
     alSourcePlay(v.source);
     v.alStarted = true;
+    v.holdSilent = v.t > 0;
+    v.since = now();
 }
 
 AudioSystem::Voice* AudioSystem::voice(VoiceId id) const {
@@ -226,6 +311,7 @@ AudioSystem::VoiceId AudioSystem::startVoice(std::shared_ptr<const AudioClip> cl
     if (v->source && !paused_) {
         alSourcePlay(v->source);
         v->alStarted = true;
+        v->startedAt = rendered_;
     }
     voices_.push_back(std::move(v));
     return voices_.back()->id;
@@ -234,7 +320,8 @@ AudioSystem::VoiceId AudioSystem::startVoice(std::shared_ptr<const AudioClip> cl
 void AudioSystem::applyParams(Voice& v) {
     if (!v.source) return;
     const VoiceParams& p = v.params;
-    alSourcef(v.source, AL_GAIN, std::clamp(p.gain, 0.0f, 1.0f));
+    const bool silent = v.pauseDue || v.holdSilent || v.paused || paused_;
+    alSourcef(v.source, AL_GAIN, silent ? 0.0f : std::clamp(p.gain, 0.0f, 1.0f));
     alSourcef(v.source, AL_PITCH, std::clamp(p.pitch, 0.01f, 10.0f));
     alSourcei(v.source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
     const float minD = std::max(p.minDistance, 0.0f);
@@ -255,8 +342,16 @@ void AudioSystem::updateVoice(VoiceId id, const VoiceParams& p) {
 
 void AudioSystem::releaseVoice(Voice& v) {
     if (v.source && al_) {
-        alSourceStop(v.source);
-        alDeleteSources(1, &v.source);
+        ALint state = AL_STOPPED;
+        alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING && !v.holdSilent) {
+            // Cut mid-sound, it would click: fade it out over the next mixed frame, then let it go.
+            alSourcef(v.source, AL_GAIN, 0.0f);
+            fading_.push_back({v.source, now()});
+        } else {
+            alSourceStop(v.source);
+            alDeleteSources(1, &v.source);
+        }
     }
     v.source = 0;
 }
@@ -275,11 +370,8 @@ void AudioSystem::pauseVoice(VoiceId id, bool pause) {
     if (!v || v->paused == pause) return;
     v->paused = pause;
     if (!v->source || paused_) return;
-    if (pause) {
-        if (v->alStarted) alSourcePause(v->source);
-    } else {
-        resumeVoiceSource(*v);
-    }
+    if (pause) fadeOutAndPause(*v);
+    else resumeVoiceSource(*v);
 }
 
 bool AudioSystem::voicePlaying(VoiceId id) const { return voice(id) != nullptr; }
@@ -293,7 +385,16 @@ void AudioSystem::setVoiceTime(VoiceId id, float seconds) {
     auto* v = voice(id);
     if (!v || !std::isfinite(seconds)) return;
     v->t = std::clamp(double(seconds), 0.0, double(v->clip->length()));
-    if (v->source) alSourcef(v->source, AL_SEC_OFFSET, float(v->t));
+    if (!v->source) return;
+    // A jump in a clip already heard would click: go silent, and jump once the fade-out has been mixed.
+    // (A voice not heard yet just starts there: the mixer fades a new voice in.)
+    if (v->alStarted && !v->paused && !paused_ && rendered_ > v->startedAt) {
+        v->holdSilent = v->pendingSeek = true;
+        v->since = now();
+        alSourcef(v->source, AL_GAIN, 0.0f);
+        return;
+    }
+    alSourcef(v->source, AL_SEC_OFFSET, float(v->t));
 }
 
 void AudioSystem::playAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position, float volume) {
@@ -359,7 +460,10 @@ void AudioSystem::endFrame() {
     const auto due = uint64_t(std::floor(clock_ * rate_ + 1e-6));
     if (due > rendered_) render(size_t(due - rendered_));
 
-    if (paused_) return;
+    if (paused_) {
+        settleFades();
+        return;
+    }
     for (size_t i = 0; i < voices_.size();) {
         Voice& v = *voices_[i];
         bool ended = false;
@@ -378,6 +482,7 @@ void AudioSystem::endFrame() {
             ++i;
         }
     }
+    settleFades();
 }
 
 void AudioSystem::sceneLoaded(int) {

@@ -33,6 +33,8 @@ struct VoiceParams {
 ///  - the machine's default device in a window when the config asks for one;
 ///  - no device at all: voices keep only their clocks, so is-playing still ends when the clip would.
 /// Voice clocks run on the frame's unscaled time: sound goes on at time scale 0 unless paused here.
+/// A voice that stops or pauses mid-sound is faded to silence over one mixed frame first, and one that
+/// resumes or jumps mid-clip is held silent for a frame and then faded in, so that none of them clicks.
 class AudioSystem : public EngineSystem {
 public:
     using VoiceId = uint64_t;  // 0 = none
@@ -88,6 +90,16 @@ private:
     unsigned bufferFor(const std::shared_ptr<const AudioClip>& clip);
     void listenerPose(Vector3& pos, Quaternion& rot) const;
     void render(size_t frames);
+    /// A change asked for now has been heard: one frame mixed since (recording), or long enough for the
+    /// device's own mixer to have passed it.
+    struct Stamp {
+        uint64_t rendered = 0;
+        double clock = 0;
+    };
+    Stamp now() const { return {rendered_, clock_}; }
+    bool heard(const Stamp& s) const;
+    void fadeOutAndPause(Voice& v);
+    void settleFades();
 
     Engine& engine_;
     std::unique_ptr<Backend> al_;
@@ -98,6 +110,11 @@ private:
     bool paused_ = false;
     std::vector<std::unique_ptr<Voice>> voices_;
     VoiceId nextId_ = 1;
+    struct Fading {
+        unsigned source;
+        Stamp since;
+    };
+    std::vector<Fading> fading_;  // released voices still fading to silence; deleted once heard
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     double clock_ = 0;  // unscaled seconds mixed so far

@@ -4,10 +4,16 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -269,6 +275,54 @@ TEST_F(AudioFixture, DestroyingASourceEndsItsVoices) {
     EXPECT_EQ(audio().liveVoices(), 0u);
 }
 
+// A window asks for the machine's sound device. Whether there is one or not, sources behave the same,
+// and a machine without one gets one line saying so, not a page of errors from the libraries below.
+TEST(AudioInAWindow, SourcesKeepTheirStateWithOrWithoutADevice) {
+    EngineConfig cfg;
+    cfg.mode = EngineConfig::Mode::Window;
+    cfg.audioDevice = true;
+    Engine engine(cfg);
+    engine.log().setEcho(false);
+    // What the sound libraries print while the device is looked for.
+    const std::string errPath = (std::filesystem::temp_directory_path() /
+                                 ("hexhouse_audio_stderr_" + std::to_string(::getpid()) + ".txt")).string();
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    const int capture = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(capture, 2);
+    engine.addSystem(std::make_unique<AudioSystem>(engine));
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    ::close(capture);
+    std::ifstream errIn(errPath);
+    const std::string printed((std::istreambuf_iterator<char>(errIn)), {});
+    std::remove(errPath.c_str());
+    auto& audio = *engine.system<AudioSystem>();
+    EXPECT_NE(audio.device(), AudioSystem::Device::Loopback);
+    if (audio.device() == AudioSystem::Device::None) EXPECT_EQ(printed, "") << "without a device, nothing on stderr";
+    EXPECT_EQ(engine.log().problems(), 0) << "no device is not a problem";
+
+    engine.scenes().setLoader([](Scene&) { return true; });
+    engine.scenes().loadNow("Menu");
+    auto& o = engine.scenes().current().createObject("S");
+    o.addComponent<AudioListener>();
+    auto* s = o.addComponent<AudioSource>();
+    s->clip.ptr = tone(0.5f);
+    s->play();
+    for (int i = 0; i < 15; ++i) engine.frame(kFrame);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 15 * kFrame, 1e-3);
+    s->pause();
+    for (int i = 0; i < 30; ++i) engine.frame(kFrame);
+    EXPECT_TRUE(s->isPlaying()) << "paused mid-way still counts";
+    EXPECT_NEAR(s->time(), 15 * kFrame, 1e-3);
+    s->unPause();
+    for (int i = 0; i < 16; ++i) engine.frame(kFrame);
+    EXPECT_FALSE(s->isPlaying()) << "ends with its clip";
+    EXPECT_EQ(engine.log().problems(), 0);
+}
+
 TEST(AudioWithoutSystem, SourcesDoNothingAndNeverCrash) {
     Engine engine;
     engine.scenes().setLoader([](Scene&) { return true; });
@@ -327,8 +381,10 @@ class RecordedAudio : public AudioFixture {
 protected:
     static std::string tempWav() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = info->name();  // "Case/param" for parameterised tests
+        std::replace(name.begin(), name.end(), '/', '_');
         return (std::filesystem::temp_directory_path() /
-                (std::string("hexhouse_") + info->name() + "_" + std::to_string(::getpid()) + ".wav"))
+                ("hexhouse_" + name + "_" + std::to_string(::getpid()) + ".wav"))
             .string();
     }
     // The name depends only on the test, so the base and this member agree on it.
@@ -422,6 +478,63 @@ TEST_F(RecordedAudio, TwoDSourcesIgnoreDistance) {
     const size_t F = kFrameSamples;
     EXPECT_GT(w.rms(2 * F, 28 * F, 0), 10 * w.rms(32 * F, 58 * F, 0));
 }
+
+// Stopping, pausing or moving a voice mid-sound must not make a jump in the mix: each one is a click.
+struct CutCase {
+    const char* what;
+    std::function<void(Engine&, AudioSystem&, AudioSource&)> act;
+};
+class Declick : public RecordedAudio, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(Declick, NoSampleJumpsWhenAVoiceIsCutMidSound) {
+    auto& s = source("S", tone(5.0f, 440, 0.9f));
+    s.play();
+    frames(20);
+    GetParam().act(engine, audio(), s);
+    frames(20);
+    const Wav w = finish();
+    // The steadiest the tone itself moves from one sample to the next, left ear, before anything happened.
+    int steady = 0, worst = 0;
+    for (size_t f = 1; f < w.samples.size() / 2; ++f) {
+        const int d = std::abs(w.samples[f * 2] - w.samples[(f - 1) * 2]);
+        (f < 19 * kFrameSamples ? steady : worst) = std::max(f < 19 * kFrameSamples ? steady : worst, d);
+    }
+    ASSERT_GT(steady, 500) << "the tone is heard";
+    EXPECT_LE(worst, steady * 11 / 10) << GetParam().what;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Audio, Declick,
+    ::testing::Values(CutCase{"stop", [](Engine&, AudioSystem&, AudioSource& s) { s.stop(); }},
+                      CutCase{"restart", [](Engine&, AudioSystem&, AudioSource& s) { s.play(); }},
+                      CutCase{"seek", [](Engine&, AudioSystem&, AudioSource& s) { s.setTime(2.3f); }},
+                      CutCase{"restart in the middle",
+                              [](Engine&, AudioSystem&, AudioSource& s) {
+                                  s.play();
+                                  s.setTime(2.3f);
+                              }},
+                      CutCase{"pause",
+                              [](Engine& e, AudioSystem&, AudioSource& s) {
+                                  s.pause();
+                                  e.frame(kFrame * 5);
+                                  s.unPause();
+                              }},
+                      CutCase{"listener pause",
+                              [](Engine& e, AudioSystem& a, AudioSource&) {
+                                  a.setPaused(true);
+                                  e.frame(kFrame);
+                                  a.setPaused(false);  // while the fade-out is still under way
+                                  e.frame(kFrame);
+                                  a.setPaused(true);
+                                  e.frame(kFrame * 4);
+                                  a.setPaused(false);
+                              }},
+                      CutCase{"mute", [](Engine&, AudioSystem&, AudioSource& s) { s.mute = true; }},
+                      CutCase{"object deactivated", [](Engine&, AudioSystem&, AudioSource& s) { s.object().setActive(false); }}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
 
 TEST_F(RecordedAudio, SoundGoesOnAtTimeScaleZero) {
     engine.time().timeScale = 0;

@@ -72,20 +72,24 @@ void knock(Buffer& b, Rng& r, float at, const std::vector<Mode>& ms, float noise
     }
 }
 
-/// A voiced cry: sawtooth at f0(t) with vibrato and jitter, shaped by formants, plus breath.
+/// A voiced cry: sawtooth at f0(t) with vibrato and jitter, shaped by formants, plus breath. `rough`
+/// beats every other cycle against its neighbour (the cords no longer keep time): what makes a cry a scream.
 Buffer voice(Rng& r, float seconds, const std::function<float(float)>& f0, const std::function<float(float)>& amp,
-             std::vector<float> formants, float breath) {
+             std::vector<float> formants, float breath, const std::function<float(float)>& rough = nullptr) {
     Buffer b = silence(seconds);
     Saw saw;
     std::vector<Biquad> bank;
     for (float f : formants) bank.emplace_back(Biquad::BandPass, f, 6.0f);
     Biquad air(Biquad::BandPass, 3000, 0.7f);
-    float jitter = 0;
+    float jitter = 0, half = 0;
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = float(i) / kRate;
         jitter += 0.002f * (r.noise() - jitter * 0.02f);
         const float hz = f0(t) * (1.0f + 0.02f * std::sin(kTwoPi * 6.0f * t) + jitter);
-        const float src = saw(hz) + breath * r.noise();
+        half += 0.5f * hz / kRate;
+        if (half >= 1) half -= 1;
+        const float fry = rough ? 1.0f + rough(t) * fastSin(half) : 1.0f;
+        const float src = saw(hz) * fry + breath * r.noise();
         float y = 0;
         for (size_t k = 0; k < bank.size(); ++k) y += bank[k](src) * (k == 0 ? 1.0f : 0.7f / float(k));
         b[i] = amp(t) * (y + 0.15f * breath * air(r.noise()));
@@ -127,7 +131,8 @@ Buffer footstepConcrete(int take) {
     Buffer b = silence(0.26f);
     const float s = r.range(0.9f, 1.1f);
     knock(b, r, 0.003f, {{80 * s, 0.025f, 0.5f}, {190 * s, 0.012f, 0.25f}}, 1.0f, 2500 * s);
-    noiseHit(b, r, 0.004f, 0.006f, Biquad(Biquad::HighPass, 2500, 0.7f), 0.5f);
+    // The sole meeting the floor: a short scuff, bright but not a tick.
+    noiseHit(b, r, 0.004f, 0.006f, Biquad(Biquad::BandPass, 3800, 0.8f), 0.5f);
     // Grit under the sole.
     Biquad grit(Biquad::BandPass, 3800 * s, 1.2f);
     const size_t a = samplesFor(0.03f), n = samplesFor(0.12f);
@@ -336,7 +341,8 @@ Buffer screamGirl() {
     const float len = 1.7f;
     Buffer b = voice(
         r, len, [](float t) { return 880.0f + 260.0f * smoothstep(0, 0.3f, t) - 200.0f * smoothstep(0.9f, 1.7f, t); },
-        [len](float t) { return smoothstep(0, 0.06f, t) * (1 - smoothstep(len - 0.5f, len, t)); }, {1050, 1600, 3100}, 0.35f);
+        [len](float t) { return smoothstep(0, 0.06f, t) * (1 - smoothstep(len - 0.5f, len, t)); }, {1050, 1600, 3100}, 0.35f,
+        [](float t) { return 0.25f + 0.45f * bump(t, 0.1f, 1.2f); });
     finish(b, 0.85f, 0.01f, 0.1f);
     return b;
 }
@@ -346,7 +352,8 @@ Buffer screamWoman() {
     const float len = 2.2f;
     Buffer b = voice(
         r, len, [](float t) { return 560.0f + 190.0f * smoothstep(0, 0.35f, t) - 160.0f * smoothstep(1.2f, 2.2f, t); },
-        [len](float t) { return smoothstep(0, 0.08f, t) * (1 - smoothstep(len - 0.7f, len, t)); }, {850, 1250, 2900}, 0.45f);
+        [len](float t) { return smoothstep(0, 0.08f, t) * (1 - smoothstep(len - 0.7f, len, t)); }, {850, 1250, 2900}, 0.45f,
+        [](float t) { return 0.3f + 0.5f * bump(t, 0.15f, 1.6f); });
     finish(b, 0.85f, 0.01f, 0.12f);
     return b;
 }
@@ -475,6 +482,48 @@ Buffer objectFall() {
     return b;
 }
 
+Buffer dustFall() {
+    // Plaster and grit trickling down from the ceiling: a thin patter that thickens and dies away, a few
+    // bigger bits ticking on the floor, and the board above groaning as it starts.
+    Rng r = Rng::fromName("dust");
+    const float len = 2.4f;
+    Buffer b = silence(len);
+    Buffer groan = creak(r, 0.7f, [](float t) { return 30.0f + 30.0f * t; }, {420, 830}, 14, 0.15f, 0.3f);
+    mixInto(b, groan, 0, 1.0f);
+    Biquad grit(Biquad::BandPass, 3500, 1.2f), hiss(Biquad::BandPass, 6000, 0.8f);
+    OnePoleLP pour(6.0f);  // how thick the trickle is, wandering
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        const float flow = bump(t, 0.15f, 2.3f) * std::exp(-std::max(0.0f, t - 0.5f) / 0.6f);
+        const float density = 0.03f * flow * (1.0f + 6.0f * std::abs(pour(r.noise())));
+        const float grain = r.uniform() < density ? r.noise() * 4.0f : 0.0f;
+        b[i] += grit(grain) + 0.02f * flow * hiss(r.noise());
+    }
+    for (int i = 0; i < 9; ++i) {
+        const float at = 0.3f + 1.4f * std::pow(r.uniform(), 1.5f);
+        knock(b, r, at, {{r.range(900, 2600), 0.01f, r.range(0.1f, 0.25f)}}, 0.3f, 3000);
+    }
+    finish(b, 0.6f, 0.01f, 0.15f);
+    return b;
+}
+
+Buffer bedThump() {
+    // Something heavy landing on a bed: a muffled thump into the mattress and the springs ringing under it.
+    Rng r = Rng::fromName("bed");
+    Buffer b = silence(1.1f);
+    knock(b, r, 0.005f, {{70, 0.09f, 1.0f}, {120, 0.06f, 0.5f}}, 0.6f, 250);
+    OnePoleLP muffle(400);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = muffle(b[i]) * 1.6f;
+    Buffer springs = silence(1.0f);
+    bell(springs, 0.0f, 610, 0.25f, 0.12f, {1, 1.83f, 2.91f});
+    bell(springs, 0.01f, 735, 0.2f, 0.1f, {1, 1.71f, 3.2f});
+    Buffer squeak = creak(r, 0.45f, [](float t) { return 55.0f - 40.0f * t; }, {1500, 2600}, 18, 0.02f, 0.25f);
+    mixInto(springs, squeak, samplesFor(0.02f), 0.5f);
+    mixInto(b, springs, samplesFor(0.02f));
+    finish(b, 0.8f, 0.003f, 0.1f);
+    return b;
+}
+
 Buffer lightSwitch() {
     Rng r = Rng::fromName("switch");
     Buffer b = silence(0.22f);
@@ -513,8 +562,9 @@ Buffer flickerBuzz() {
 
 Buffer earthquakeRumble() {
     Rng r = Rng::fromName("quake");
-    const float len = 6.0f;
-    Buffer b = silence(len);
+    const float len = 6.0f, over = 0.5f;  // rendered past the loop and faded into its head
+    const size_t n = samplesFor(len);
+    Buffer b = silence(len + over);
     Biquad low(Biquad::LowPass, 70, 1.2f), mid(Biquad::BandPass, 180, 1.0f);
     OnePoleLP swell(0.7f);
     for (size_t i = 0; i < b.size(); ++i) {
@@ -523,23 +573,30 @@ Buffer earthquakeRumble() {
         const float n = r.noise();
         b[i] = s * (2.5f * low(n) + 0.4f * mid(n));
     }
+    // Rattling debris; the ones near the end ring on into the head.
     for (int i = 0; i < 14; ++i)
-        noiseHit(b, r, r.range(0.2f, len - 0.3f), 0.01f, Biquad(Biquad::BandPass, r.range(800, 2500), 3), 0.15f);
-    finish(b, 0.85f, 0.05f, 0.05f);
+        noiseHit(b, r, r.range(0.2f, len - 0.1f), 0.01f, Biquad(Biquad::BandPass, r.range(800, 2500), 3), 0.15f);
+    crossfadeTail(b, n);
+    finishLoop(b, 0.85f);
     return b;
 }
 
 Buffer heartBeat() {
+    // Two slow beats, lub-dub, with silence between: the loop point falls in the silence.
+    Rng r = Rng::fromName("heart");
     const float period = 0.9f, len = 2 * period;
     Buffer b = silence(len);
     for (int k = 0; k < 2; ++k)
         for (auto [at, gain] : {std::pair{0.02f, 1.0f}, std::pair{0.3f, 0.7f}}) {
             const size_t start = samplesFor(at + period * float(k));
-            for (size_t i = 0; i < samplesFor(0.25f) && start + i < b.size(); ++i) {
+            Biquad valve(Biquad::BandPass, 140, 1.2f);
+            for (size_t i = 0; i < samplesFor(0.3f) && start + i < b.size(); ++i) {
                 const float t = float(i) / kRate;
-                // A falling pitch gives the soft "thump" rather than a tone.
-                const float ph = kTwoPi * (48.0f * t + 25.0f * (1 - std::exp(-t / 0.03f)) * 0.03f);
-                b[start + i] += gain * std::sin(ph) * hit(t, 0.008f, 0.06f);
+                // A falling pitch gives the soft "thump" rather than a tone; the overtone and the muffled
+                // knock of the valve are what a small speaker can still play.
+                const float ph = 48.0f * t + 0.75f * (1 - std::exp(-t / 0.03f));
+                const float body = std::sin(kTwoPi * ph) + 0.45f * std::sin(kTwoPi * 2 * ph + 0.6f);
+                b[start + i] += gain * (body * hit(t, 0.008f, 0.06f) + 1.6f * valve(r.noise()) * hit(t, 0.004f, 0.025f));
             }
         }
     finish(b, 0.85f, 0.005f, 0.01f);
@@ -566,52 +623,68 @@ Buffer scareSting() {
 // ---- music -----------------------------------------------------------------------------------
 
 Buffer musicDrone() {
+    // Every oscillator runs a whole number of cycles in the loop, and a pre-roll settles the filter, so
+    // the end meets the start exactly.
     const float len = 8.0f;
-    Buffer b = silence(len);
+    const size_t n = samplesFor(len);
+    const long pre = long(samplesFor(0.25f));
+    Buffer b(n, 0.0f);
     Saw a1, a2, c1;
     Sine hi1;
     Biquad lp(Biquad::LowPass, 300, 1.5f);
-    for (size_t i = 0; i < b.size(); ++i) {
-        const float t = float(i) / kRate, x = t / len;
-        if ((i & 63) == 0) lp.set(Biquad::LowPass, 220 + 180 * fastSin(x * 2), 2.0f);
-        const float low = a1(55.0f) + a2(55.3f) + 0.6f * c1(77.8f);  // A beating against itself, and a flat fifth
+    for (long i = -pre; i < long(n); ++i) {
+        const size_t k = size_t((i + long(n)) % long(n));
+        const float t = float(k) / kRate, x = t / len;
+        if ((k & 63) == 0) lp.set(Biquad::LowPass, 220 + 180 * fastSin(x * 2), 2.0f);
+        const float low = a1(55.0f) + a2(55.25f) + 0.6f * c1(77.75f);  // A beating against itself, and a flat fifth
         const float shimmer = hi1(880.0f + 3 * fastSin(x)) * (0.5f + 0.5f * fastSin(x * 4));
-        // The swell dips to nothing at the loop point, so repeats breathe instead of clicking.
-        const float breathe = fastSin(x * 0.5f);
-        b[i] = breathe * (0.35f * lp(low) + 0.04f * shimmer);
+        // It breathes slowly, never down to silence: this is what is heard under the whole game.
+        const float breathe = 0.6f - 0.4f * fastCos(x);
+        const float y = breathe * (0.35f * lp(low) + 0.04f * shimmer);
+        if (i >= 0) b[k] = y;
     }
-    finish(b, 0.5f, 0.02f, 0.02f);
+    finishLoop(b, 0.5f);
     return b;
 }
 
 Buffer musicChase() {
     Rng r = Rng::fromName("chase");
-    const float bpm = 150, beat = 60 / bpm, len = beat * 8;
-    Buffer b = silence(len);
+    const float bpm = 150, beat = 60 / bpm, len = beat * 8, eighth = beat / 2;
+    const size_t n = samplesFor(len);
+    const long pre = long(samplesFor(0.1f));
+    Buffer b(n, 0.0f);
     Saw bass;
     Sine t1, t2;
     Biquad lp(Biquad::LowPass, 500, 2);
     const float notes[] = {55.0f, 55.0f, 58.3f, 55.0f, 55.0f, 61.7f, 55.0f, 51.9f};
-    for (size_t i = 0; i < b.size(); ++i) {
-        const float t = float(i) / kRate, eighth = beat / 2;
+    for (long i = -pre; i < long(n); ++i) {
+        const size_t k = size_t((i + long(n)) % long(n));
+        const float t = float(k) / kRate;
         const int step = int(t / eighth) % 16;
         const float inStep = std::fmod(t, eighth);
         const float note = notes[(step / 2) % 8];
-        const float gate = hit(inStep, 0.004f, 0.09f);
-        const float trem = 0.5f + 0.5f * fastSin(12 * t);
-        b[i] = 0.5f * gate * lp(bass(note)) + 0.12f * trem * (t1(1046.5f) + t2(1108.7f)) * smoothstep(0, 0.1f, t) *
-               (1 - smoothstep(len - 0.1f, len, t));
+        // Each note is let go just before the next one starts, so notes never step into each other.
+        const float gate = hit(inStep, 0.004f, 0.09f) * (1 - smoothstep(eighth - 0.006f, eighth, inStep));
+        const float trem = 0.5f - 0.5f * fastCos(12.5f * t);  // 40 wobbles a loop, silent at the loop point
+        // Whole cycles per loop for both shrill tones (3.2 s: multiples of 0.3125 Hz).
+        const float y = 0.5f * gate * lp(bass(note)) + 0.12f * trem * (t1(1046.5625f) + t2(1108.75f));
+        if (i >= 0) b[k] = y;
     }
-    for (int k = 0; k < 8; ++k) knock(b, r, beat * float(k) + 0.001f, {{50, 0.09f, 0.9f}, {85, 0.05f, 0.4f}}, 0.4f, 300);
-    finish(b, 0.7f, 0.004f, 0.01f);
+    // The kick on every beat; the last one rings on over the loop point.
+    Buffer kicks = silence(len + 1.0f);
+    for (int k = 0; k < 8; ++k) knock(kicks, r, beat * float(k) + 0.001f, {{50, 0.09f, 0.9f}, {85, 0.05f, 0.4f}}, 0.4f, 300);
+    foldTail(kicks, n);
+    mixInto(b, kicks, 0);
+    finishLoop(b, 0.7f, len - 0.012f, len);  // start a hair before the first beat, where all is quiet
     return b;
 }
 
 Buffer musicEnd() {
     Rng r = Rng::fromName("end");
     const float chordLen = 2.0f, len = 4 * chordLen;
+    const size_t n = samplesFor(len);
     Buffer b = silence(len);
-    // Am - F - Dm - E, soft pads.
+    // Am - F - Dm - E, soft pads that swell in and out with each chord.
     const float chords[4][3] = {{220.0f, 261.6f, 329.6f}, {174.6f, 220.0f, 261.6f}, {146.8f, 174.6f, 220.0f},
                                 {164.8f, 207.7f, 246.9f}};
     Saw v[3];
@@ -620,20 +693,25 @@ Buffer musicEnd() {
         const float t = float(i) / kRate;
         const int c = std::min(3, int(t / chordLen));
         const float ct = t - chordLen * float(c);
-        const float env = bump(ct, 0.0f, chordLen) * 0.7f + 0.3f * fastSin(0.5f * t / len);
+        const float env = bump(ct, 0.0f, chordLen) * (0.7f + 0.3f * fastSin(0.5f * t / len));
         float s = 0;
         for (int k = 0; k < 3; ++k) s += v[k](chords[c][k] * (1 + 0.002f * float(k)));
         b[i] = env * lp(s) * 0.3f + 0.003f * r.noise() * env;
     }
-    for (int c = 0; c < 4; ++c) bell(b, chordLen * float(c) + 0.4f, chords[c][0] * 2, 1.2f, 0.15f);
-    finish(b, 0.55f, 0.05f, 0.3f);
+    // A bell on each chord; the last one rings on into the first chord of the next time round.
+    Buffer bells = silence(len + 6.0f);
+    for (int c = 0; c < 4; ++c) bell(bells, chordLen * float(c) + 0.4f, chords[c][0] * 2, 1.2f, 0.15f);
+    foldTail(bells, n);
+    mixInto(b, bells, 0);
+    finishLoop(b, 0.55f, 0, 0.01f);
     return b;
 }
 
 Buffer musicDiary() {
     Rng r = Rng::fromName("diary");
     const float step = 0.3f, len = 24 * step;
-    Buffer b = silence(len);
+    const size_t n = samplesFor(len);
+    Buffer b = silence(len + 3.0f);
     // A music box in A minor, a little out of tune.
     const float tune[] = {440.0f, 523.3f, 659.3f, 587.3f, 523.3f, 493.9f, 440.0f, 0.0f, 392.0f, 440.0f, 493.9f,
                           523.3f, 493.9f, 440.0f, 415.3f, 0.0f, 440.0f, 659.3f, 622.3f, 587.3f, 523.3f, 493.9f,
@@ -649,29 +727,32 @@ Buffer musicDiary() {
         }
         mixInto(b, it->second, samplesFor(step * float(k) + 0.01f));
     }
+    foldTail(b, n);  // the last notes ring on under the first ones
     Sine p1, p2;
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = float(i) / kRate;
         b[i] += 0.06f * fastSin(0.5f * t / len) * (p1(110.0f) + 0.7f * p2(164.8f));
     }
-    finish(b, 0.55f, 0.004f, 0.3f);
+    finishLoop(b, 0.55f, 0, 0.01f);
     return b;
 }
 
 Buffer scareSwell() {
     Rng r = Rng::fromName("swell");
-    const float len = 4.0f;
-    Buffer b = silence(len);
+    const float len = 4.0f, over = 0.3f;
+    const size_t n = samplesFor(len);
+    Buffer b = silence(len + over);
     Biquad stat(Biquad::BandPass, 3000, 0.6f), screech;
     Saw s1, s2;
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = float(i) / kRate, x = t / len;
         if ((i & 63) == 0) screech.set(Biquad::BandPass, 1800 + 500 * std::sin(kTwoPi * x * 2), 8);
         const float tone = s1(233.1f) + s2(246.9f);  // a semitone apart: a slow, sick beating
-        const float loopEnv = std::min(1.0f, std::min(t, len - t) / 0.05f);
-        b[i] = loopEnv * (0.6f * stat(r.noise()) + 0.4f * screech(tone) + 0.15f * tone * 0.3f);
+        b[i] = 0.6f * stat(r.noise()) + 0.4f * screech(tone) + 0.045f * tone;
     }
-    finish(b, 0.7f, 0.01f, 0.01f);
+    // The game swells it by volume; the loop itself stays level and runs on without a gap.
+    crossfadeTail(b, n);
+    finishLoop(b, 0.7f);
     return b;
 }
 
@@ -688,6 +769,7 @@ Buffer standInBeep() {
 struct Recipe {
     std::string name;
     std::function<Buffer()> make;
+    bool loops = false;
 };
 
 const std::vector<Recipe>& recipes() {
@@ -713,24 +795,26 @@ const std::vector<Recipe>& recipes() {
         v.push_back({"whisper_2", [] { return whisper(2); }});
         v.push_back({"scream_girl", screamGirl});
         v.push_back({"scream_woman", screamWoman});
-        v.push_back({"breath_calm", [] { return breathing(false); }});
-        v.push_back({"breath_hunting", [] { return breathing(true); }});
+        v.push_back({"breath_calm", [] { return breathing(false); }, true});
+        v.push_back({"breath_hunting", [] { return breathing(true); }, true});
         v.push_back({"monster_roar", monsterRoar});
         v.push_back({"monster_bite", monsterBite});
         v.push_back({"baby_cry", babyCry});
         v.push_back({"baby_laugh", babyLaugh});
         v.push_back({"door_smash", doorSmash});
         v.push_back({"object_fall", objectFall});
+        v.push_back({"dust_fall", dustFall});
+        v.push_back({"bed_thump", bedThump});
         v.push_back({"light_switch", lightSwitch});
         v.push_back({"flicker_buzz", flickerBuzz});
-        v.push_back({"earthquake_rumble", earthquakeRumble});
-        v.push_back({"heart_beat", heartBeat});
+        v.push_back({"earthquake_rumble", earthquakeRumble, true});
+        v.push_back({"heart_beat", heartBeat, true});
         v.push_back({"scare_sting", scareSting});
-        v.push_back({"music_drone", musicDrone});
-        v.push_back({"music_chase", musicChase});
-        v.push_back({"music_end", musicEnd});
-        v.push_back({"music_diary", musicDiary});
-        v.push_back({"scare_swell", scareSwell});
+        v.push_back({"music_drone", musicDrone, true});
+        v.push_back({"music_chase", musicChase, true});
+        v.push_back({"music_end", musicEnd, true});
+        v.push_back({"music_diary", musicDiary, true});
+        v.push_back({"scare_swell", scareSwell, true});
         return v;
     }();
     return all;
@@ -745,6 +829,12 @@ const std::vector<std::string>& soundClipNames() {
         return n;
     }();
     return names;
+}
+
+bool soundClipLoops(const std::string& name) {
+    for (const auto& r : recipes())
+        if (r.name == name) return r.loops;
+    return false;
 }
 
 std::shared_ptr<AudioClip> makeSoundClip(const std::string& name) {

@@ -33,17 +33,20 @@
 // The house and the light:
 //   door_smash              a door battered through: thump, splinters, debris
 //   object_fall             something heavy (a painting, a shelf) crashing to the floor
+//   dust_fall               plaster and grit trickling from the ceiling, a board groaning above
+//   bed_thump               something heavy landing on a bed: muffled thump, ringing springs
 //   light_switch            a wall switch clicked
 //   flicker_buzz            a failing bulb: mains buzz that cuts in and out, with crackles
 //   earthquake_rumble       deep rumble with rattling debris (loops)
-//   heart_beat              two slow heart beats, lub-dub (loops)
+//   heart_beat              two slow heart beats, lub-dub, deep thump with a muffled valve knock (loops)
 //   scare_sting             sudden, harsh hit for a face that jumps out
 // Music (loops):
 //   music_drone             background: dark, slowly breathing drone
 //   music_chase             chase: driving low pulse with a shrill tremolo
 //   music_end               end: slow, sad minor chords
 //   music_diary             diary: a music box playing a minor tune over a pad
-//   scare_swell             the noise that swells while the player looks at a ghost: static and screech
+//   scare_swell             the noise that swells while the player looks at a ghost: static and screech,
+//                           level, for the game to swell by volume (loops)
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +58,8 @@ struct AudioClip;
 
 /// Every clip name this library knows, in the order above.
 const std::vector<std::string>& soundClipNames();
+/// Made to loop (marked "loops" above): its last sample runs straight on into its first.
+bool soundClipLoops(const std::string& name);
 /// Makes the named clip (not cached here; the asset library keeps it). nullptr for an unknown name.
 std::shared_ptr<AudioClip> makeSoundClip(const std::string& name);
 /// The maker the asset library calls: a known clip, or the stand-in with one log line.

@@ -178,4 +178,17 @@ inline void mixInto(Buffer& dst, const Buffer& src, size_t at, float gain = 1) {
 /// starts or stops with a click.
 void finish(Buffer& b, float peak, float fadeIn = 0.004f, float fadeOut = 0.02f);
 
+// ---- loops -----------------------------------------------------------------------------------
+// A looping clip must run on from its last sample into its first as if nothing happened: fading its
+// edges would put a hole in the sound every time round.
+
+/// Folds everything past sample `n` (tails of events that ring over the loop point) back onto the head.
+void foldTail(Buffer& b, size_t n);
+/// For noise-like sound rendered `crossfade` past its loop length `n`: the extra is faded into the head
+/// (equal power, as the two do not correlate), so that the end flows into the start.
+void crossfadeTail(Buffer& b, size_t n);
+/// Removes the mean, scales to `peak`, and turns the loop so that it starts at its quietest zero
+/// crossing between `searchFrom` and `searchTo` seconds: a first play begins from silence too.
+void finishLoop(Buffer& b, float peak, float searchFrom = 0, float searchTo = 1e9f);
+
 }  // namespace hex::synth
