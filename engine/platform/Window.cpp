@@ -97,4 +97,8 @@ void Window::setSwapInterval(int interval) { SDL_GL_SetSwapInterval(interval); }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
+void Window::makeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
 }  // namespace hex

@@ -31,6 +31,8 @@ public:
     /// 0 = off, 1 = every refresh; a driver that refuses keeps its own setting.
     void setSwapInterval(int interval);
     void swap();
+    /// Makes its GL context the thread's current one (several engines may live in one process).
+    void makeCurrent();
     const std::string& glDescription() const { return glDescription_; }
 
 private:
