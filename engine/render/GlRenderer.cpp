@@ -1,6 +1,8 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
 #include <string_view>
 #include <tuple>
@@ -216,17 +218,13 @@ bool meshProblem(const Mesh& m, std::string& why) {
 // open or mixed: drawn from both sides.
 int closedSide(const Mesh& m) {
     if (m.normals.empty()) return 0;
-    auto key = [&](uint32_t i) {
-        const Vector3& p = m.positions[i];
-        auto q = [](float v) { return int64_t(std::llround(double(v) * 1e4)); };
-        return (q(p.x) * 73856093) ^ (q(p.y) * 19349663) ^ (q(p.z) * 83492791);
-    };
-    std::unordered_map<int64_t, uint32_t> weld;
+    // Welded by exact position to a millimetre's tenth, so a box's split corners count as one.
+    auto q = [](float v) { return int64_t(std::llround(double(v) * 1e4)); };
+    std::map<std::array<int64_t, 3>, uint32_t> weld;
     std::vector<uint32_t> id(m.positions.size());
     for (uint32_t i = 0; i < id.size(); ++i) {
-        // Hash collisions between distant points only make a mesh count as open: safe.
-        auto [it, fresh] = weld.emplace(key(i), uint32_t(weld.size()));
-        id[i] = it->second;
+        const Vector3& p = m.positions[i];
+        id[i] = weld.emplace(std::array<int64_t, 3>{q(p.x), q(p.y), q(p.z)}, uint32_t(weld.size())).first->second;
     }
     int sign = 0;
     std::unordered_map<uint64_t, int> edges;

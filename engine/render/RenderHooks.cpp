@@ -1,7 +1,9 @@
 // Plugs the renderer into the program and the script harness: screenshots and on-screen points.
 #include "engine/core/Engine.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformHooks.h"
+#include "engine/platform/ScriptGlobals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 
@@ -30,6 +32,19 @@ const bool installed = [] {
             return std::nullopt;
         return Vector2(p.x, p.y);
     };
+    // The scene's ambient colour, as the game's own code reads and writes it.
+    ScriptGlobals::add(
+        "render.ambient",
+        [](Engine& engine) {
+            auto* r = engine.system<RenderSystem>();
+            if (!r) throw FieldError("no renderer in this run");
+            return FieldTraits<Color>::toJson(r->ambient());
+        },
+        [](Engine& engine, const nlohmann::json& v) {
+            auto* r = engine.system<RenderSystem>();
+            if (!r) throw FieldError("no renderer in this run");
+            r->setAmbient(jsonToColor(v));
+        });
     return true;
 }();
 
