@@ -15,6 +15,9 @@ public:
     /// nullptr with `error` set to one line the program can show (no display, no GL 3.3...).
     static std::unique_ptr<Window> open(Kind kind, int width, int height, const std::string& title,
                                         std::string& error);
+    /// Whether a desktop window with a GL 3.3 context can be had here, asked before the engine is
+    /// made; tries one hidden and closes it. False with `error` set to the reason.
+    static bool probeDesktop(std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -37,6 +40,8 @@ public:
 
 private:
     Window() = default;
+    static std::unique_ptr<Window> open(Kind kind, int width, int height, const std::string& title,
+                                        std::string& error, bool hidden);
     Kind kind_ = Kind::Desktop;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -1,8 +1,11 @@
 // Plugs the renderer into the program and the script harness: screenshots and on-screen points.
+#include <iostream>
+
 #include "engine/core/Engine.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformHooks.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/ScriptGlobals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -31,6 +34,12 @@ const bool installed = [] {
         if (!(p.z > 0) || p.x < 0 || p.y < 0 || p.x > float(cam->pixelWidth()) || p.y > float(cam->pixelHeight()))
             return std::nullopt;
         return Vector2(p.x, p.y);
+    };
+    h.windowAvailable = [](const EngineConfig&) {
+        std::string error;
+        if (Window::probeDesktop(error)) return true;
+        std::cerr << "hexhouse: " << error << "\n";  // no engine and no log yet
+        return false;
     };
     // The scene's ambient colour, as the game's own code reads and writes it.
     ScriptGlobals::add(
