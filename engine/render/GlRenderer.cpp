@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 #include <cmath>
-#include <string_view>
 #include <tuple>
 
 #include <epoxy/gl.h>
@@ -554,13 +553,15 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     for (DrawItem* it : transparent) pickLights(*it, lights);
     // Opaque ones grouped into as few draws as there are textures, light sets and sidedness; their
     // order no longer matters once the depth pass has run. Far first for blending.
-    auto lightsOf = [](const DrawItem* d) {
-        return std::basic_string_view<uint16_t>(d->lights, size_t(d->lightCount));
+    auto sameLights = [](const DrawItem* a, const DrawItem* b) {
+        return std::equal(a->lights, a->lights + a->lightCount, b->lights, b->lights + b->lightCount);
     };
     std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
         if ((a->side != 0) != (b->side != 0)) return a->side != 0;
         if (a->texture != b->texture) return a->texture < b->texture;
-        if (lightsOf(a) != lightsOf(b)) return lightsOf(a) < lightsOf(b);
+        if (!sameLights(a, b))
+            return std::lexicographical_compare(a->lights, a->lights + a->lightCount, b->lights,
+                                                b->lights + b->lightCount);
         return a->viewDepth < b->viewDepth;
     });
     std::sort(transparent.begin(), transparent.end(), [](auto* a, auto* b) { return a->viewDepth > b->viewDepth; });
@@ -622,7 +623,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         while (i < opaque.size()) {
             DrawItem* n = opaque[i];
             if (n->mesh->positions.size() > kBatchMaxVertices || n->texture != it->texture ||
-                (n->side != 0) != g.cull || lightsOf(n) != lightsOf(it))
+                (n->side != 0) != g.cull || !sameLights(n, it))
                 break;
             append(*n);
             ++i;

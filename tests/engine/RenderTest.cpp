@@ -209,6 +209,27 @@ TEST_F(RenderFixture, NearSideOfEveryMeshShowsWhateverItsWindingOrMirroring) {
     }
 }
 
+TEST_F(RenderFixture, EachObjectIsLitByTheLightsNearItEvenBeyondEightInView) {
+    // Ten boxes in a row sharing one material, each with a small lamp of its own in front: every box
+    // shows its lamp, though no draw takes more than eight lights.
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 10; ++i) {
+        const float x = -4.5f + float(i);
+        boxes.push_back(box("Box" + std::to_string(i), {x, 0, 6}, {0.6f, 0.6f, 0.6f}, Color(0.8f, 0.8f, 0.8f, 1)));
+        auto& lamp = scene().createObject("Lamp" + std::to_string(i));
+        lamp.transform().setPosition({x, 0, 5.3f});
+        auto* l = lamp.addComponent<Light>();
+        l->type = "point";
+        l->range = 1.2f;
+        l->intensity = 2;
+    }
+    frame();
+    for (MeshRenderer* b : boxes) {
+        Vector3 p = camera->worldToScreenPoint(b->object().transform().position() - Vector3(0, 0, 0.3f));
+        EXPECT_GT(at(int(p.x), int(p.y)).luma(), 0.3f) << b->object().name() << " lies in the dark";
+    }
+}
+
 TEST_F(RenderFixture, ScriptGlobalReadsAndWritesTheAmbientColour) {
     const ScriptGlobals::Entry* g = ScriptGlobals::find("render.ambient");
     ASSERT_TRUE(g && g->set);
