@@ -58,11 +58,9 @@ void addBox(Scene& s, const std::string& name, Vector3 pos, Vector3 size, const 
     auto& o = s.createObject(name);
     o.transform().setPosition(pos);
     auto* r = o.addComponent<MeshRenderer>();
-    static auto unit = makeBoxMesh(Vector3(1));
-    if (getenv("BSHARE")) { r->mesh.ptr = unit; o.transform().setLocalScale(size); } else
     r->mesh.ptr = makeBoxMesh(size);
     r->mesh.name = "box";
-    r->mainTexture.ptr = getenv("BNOTEX") ? nullptr : tex;
+    r->mainTexture.ptr = tex;
     r->color = color;
 }
 
@@ -71,7 +69,6 @@ Light* addLight(Scene& s, const char* type, Vector3 pos, Vector3 euler, Color c,
     o.transform().setPosition(pos);
     o.transform().setEulerAngles(euler);
     auto* l = o.addComponent<Light>();
-    if (getenv("BNOLIGHT")) l->setEnabled(false);
     l->type = type;
     l->color = c;
     l->intensity = intensity;
@@ -227,13 +224,10 @@ int frameCost(const char* shot) {
     }
     addViewer(clearEngine->scenes().current());
 
-    const int W = getenv("BW") ? atoi(getenv("BW")) : 1280, H = getenv("BH") ? atoi(getenv("BH")) : 720;
-    auto houseEngine = makeEngine(W, H);
+    auto houseEngine = makeEngine(1280, 720);
     auto* houseR = houseEngine->system<RenderSystem>();
     addViewer(houseEngine->scenes().current());
-    int boxes = 1;
-    if (getenv("BONE")) addBox(houseEngine->scenes().current(), "wall", {1.5f, 1.6f, 3}, {20, 20, 0.1f}, nullptr, Color(0.5f, 0.5f, 0.5f, 1));
-    else boxes = buildHouse(houseEngine->scenes().current());
+    const int boxes = buildHouse(houseEngine->scenes().current());
 
     // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
     timeFrames(*clearEngine, *clearR, 20);

@@ -9,6 +9,11 @@ namespace hex {
 
 std::unique_ptr<Window> Window::open(Kind kind, int width, int height, const std::string& title,
                                      std::string& error) {
+    return open(kind, width, height, title, error, false);
+}
+
+std::unique_ptr<Window> Window::open(Kind kind, int width, int height, const std::string& title, std::string& error,
+                                     bool hidden) {
     if (kind == Kind::Offscreen) {
         // No display needed: EGL on Mesa's software rasteriser. Set before SDL picks a driver.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -40,7 +45,7 @@ std::unique_ptr<Window> Window::open(Kind kind, int width, int height, const std
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (kind == Kind::Desktop) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    else flags |= SDL_WINDOW_HIDDEN;
+    if (kind == Kind::Offscreen || hidden) flags |= SDL_WINDOW_HIDDEN;
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!w->window_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -60,6 +65,11 @@ std::unique_ptr<Window> Window::open(Kind kind, int width, int height, const std
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     w->glDescription_ = std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
     return w;
+}
+
+bool Window::probeDesktop(std::string& error) {
+    auto w = open(Kind::Desktop, 64, 64, "hexhouse", error, true);
+    return w != nullptr;
 }
 
 Window::~Window() {
@@ -96,5 +106,9 @@ void Window::toggleFullscreen() {
 void Window::setSwapInterval(int interval) { SDL_GL_SetSwapInterval(interval); }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::makeCurrent() {
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
 
 }  // namespace hex

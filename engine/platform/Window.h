@@ -15,6 +15,9 @@ public:
     /// nullptr with `error` set to one line the program can show (no display, no GL 3.3...).
     static std::unique_ptr<Window> open(Kind kind, int width, int height, const std::string& title,
                                         std::string& error);
+    /// Whether a desktop window with a GL 3.3 context can be had here, asked before the engine is
+    /// made; tries one hidden and closes it. False with `error` set to the reason.
+    static bool probeDesktop(std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -31,10 +34,14 @@ public:
     /// 0 = off, 1 = every refresh; a driver that refuses keeps its own setting.
     void setSwapInterval(int interval);
     void swap();
+    /// Makes its GL context the thread's current one (several engines may live in one process).
+    void makeCurrent();
     const std::string& glDescription() const { return glDescription_; }
 
 private:
     Window() = default;
+    static std::unique_ptr<Window> open(Kind kind, int width, int height, const std::string& title,
+                                        std::string& error, bool hidden);
     Kind kind_ = Kind::Desktop;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -1,7 +1,10 @@
 #include "engine/render/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <cmath>
+#include <tuple>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -35,6 +38,7 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+invariant gl_Position;  // bit for bit the depth the depth pass wrote
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
     vEmission = aEmission;
@@ -106,6 +110,23 @@ void main() {
     }
     fragColor = vec4(c, base.a);
 }
+)";
+
+// Depth only: the lit pass after it shades each pixel once, however many walls lie behind it.
+const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPos;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+invariant gl_Position;
+void main() {
+    vec4 w = uModel * vec4(aPos, 1.0);
+    gl_Position = uViewProj * w;
+}
+)";
+
+const char* kDepthFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(0.0); }
 )";
 
 const char* kOverlayVertex = R"(
@@ -191,6 +212,42 @@ bool meshProblem(const Mesh& m, std::string& why) {
     return !why.empty();
 }
 
+// +1 / -1 when the mesh is closed (every edge, welded by position, met once each way) and all its
+// triangles wind the same way against their normals: then the far side of it can be skipped. 0 when
+// open or mixed: drawn from both sides.
+int closedSide(const Mesh& m) {
+    if (m.normals.empty()) return 0;
+    // Welded by exact position to a millimetre's tenth, so a box's split corners count as one.
+    auto q = [](float v) { return int64_t(std::llround(double(v) * 1e4)); };
+    std::map<std::array<int64_t, 3>, uint32_t> weld;
+    std::vector<uint32_t> id(m.positions.size());
+    for (uint32_t i = 0; i < id.size(); ++i) {
+        const Vector3& p = m.positions[i];
+        id[i] = weld.emplace(std::array<int64_t, 3>{q(p.x), q(p.y), q(p.z)}, uint32_t(weld.size())).first->second;
+    }
+    int sign = 0;
+    std::unordered_map<uint64_t, int> edges;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+        const Vector3 cr = glm::cross(m.positions[b] - m.positions[a], m.positions[c] - m.positions[a]);
+        const float d = glm::dot(cr, m.normals[a] + m.normals[b] + m.normals[c]);
+        if (glm::dot(cr, cr) < 1e-14f) continue;  // degenerate: no winding
+        const int s = d > 0 ? 1 : (d < 0 ? -1 : 0);
+        if (s == 0 || (sign && s != sign)) return 0;
+        sign = s;
+        const uint32_t v[3] = {id[a], id[b], id[c]};
+        for (int e = 0; e < 3; ++e) {
+            const uint32_t from = v[e], to = v[(e + 1) % 3];
+            if (from == to) continue;
+            ++edges[(uint64_t(from) << 32) | to];
+            --edges[(uint64_t(to) << 32) | from];
+        }
+    }
+    for (const auto& [k, n] : edges)
+        if (n != 0) return 0;
+    return sign;
+}
+
 void setColor(GLint loc, const Color& c) { glUniform4f(loc, c.r, c.g, c.b, c.a); }
 
 }  // namespace
@@ -211,6 +268,7 @@ GlRenderer::~GlRenderer() {
     for (auto& kind : lit_)
         for (auto& p : kind) glDeleteProgram(p.id);
     glDeleteProgram(overlayProgram_);
+    glDeleteProgram(depthProgram_);
     releaseTarget();
 }
 
@@ -244,6 +302,10 @@ bool GlRenderer::init(std::string& error) {
     }
     overlayProgram_ = link(kOverlayVertex, kOverlayFragment, error);
     if (!overlayProgram_) return false;
+    depthProgram_ = link(kDepthVertex, kDepthFragment, error);
+    if (!depthProgram_) return false;
+    depthModel_ = glGetUniformLocation(depthProgram_, "uModel");
+    depthViewProj_ = glGetUniformLocation(depthProgram_, "uViewProj");
     overlayScreen_ = glGetUniformLocation(overlayProgram_, "uScreen");
     overlayTex_ = glGetUniformLocation(overlayProgram_, "uTex");
 
@@ -395,6 +457,7 @@ void GlRenderer::upload(GpuMesh& g, const Mesh& m) {
     }
     glBindVertexArray(0);
     g.indexCount = int(m.indices.size());
+    g.side = closedSide(m);
     g.boundsMin = m.boundsMin();
     g.boundsMax = m.boundsMax();
 }
@@ -482,15 +545,152 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
             continue;
         }
         it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
+        it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
         (it.transparent ? transparent : opaque).push_back(&it);
     }
-    // Near first for opaque (the depth test rejects hidden pixels early), far first for blending.
-    // Opaque ones grouped by texture (changing the bound texture is dear on the software rasteriser).
-    std::sort(opaque.begin(), opaque.end(), [](auto* a, auto* b) {
+    // Each object gets the lights that reach it, those nearest in range first.
+    for (DrawItem* it : opaque) pickLights(*it, lights);
+    for (DrawItem* it : transparent) pickLights(*it, lights);
+    // Opaque ones grouped into as few draws as there are textures, light sets and sidedness; their
+    // order no longer matters once the depth pass has run. Far first for blending.
+    auto sameLights = [](const DrawItem* a, const DrawItem* b) {
+        return std::equal(a->lights, a->lights + a->lightCount, b->lights, b->lights + b->lightCount);
+    };
+    std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
+        if ((a->side != 0) != (b->side != 0)) return a->side != 0;
         if (a->texture != b->texture) return a->texture < b->texture;
+        if (!sameLights(a, b))
+            return std::lexicographical_compare(a->lights, a->lights + a->lightCount, b->lights,
+                                                b->lights + b->lightCount);
         return a->viewDepth < b->viewDepth;
     });
     std::sort(transparent.begin(), transparent.end(), [](auto* a, auto* b) { return a->viewDepth > b->viewDepth; });
+
+    // Small meshes go into one vertex buffer in world space, built on the CPU: the software rasteriser
+    // pays far more per draw than per vertex. Closed ones are wound outward so their back faces can
+    // be culled. Big meshes are drawn from their own GPU copy.
+    struct Group {
+        size_t first = 0, count = 0;    // range of indices in the frame buffer
+        uint32_t lowVertex = 0, highVertex = 0;  // the vertices they use (the driver then shades only those)
+        DrawItem* big = nullptr;        // or one mesh drawn on its own
+        DrawItem* const* items = nullptr;
+        size_t itemCount = 0;
+        bool cull = false;
+    };
+    std::vector<Group> groups;
+    batchVerts_.clear();
+    batchIndices_.clear();
+    auto append = [&](const DrawItem& it) {
+        const Mesh& m = *it.mesh;
+        const auto base = uint32_t(batchVerts_.size() / kBatchFloats);
+        const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
+        const Color& mc = it.color;
+        // Read with bounds checks: the data may have been edited since it was checked, without a new
+        // version.
+        const size_t count = m.positions.size();
+        for (size_t i = 0; i < count; ++i) {
+            const Vector3 p = Vector3(it.model * Vector4(m.positions[i], 1));
+            const Vector3 nr = normalMat * (i < m.normals.size() ? m.normals[i] : Vector3(0, 1, 0));
+            Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0);
+            uv = uv * Vector2(it.texST.x, it.texST.y) + Vector2(it.texST.z, it.texST.w);
+            const Color vc = i < m.colors.size() ? m.colors[i] : Color();
+            batchVerts_.insert(batchVerts_.end(), {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, mc.r * vc.r, mc.g * vc.g,
+                                                   mc.b * vc.b, mc.a * vc.a, it.emission.r, it.emission.g, it.emission.b});
+        }
+        const size_t whole = m.indices.size() / 3 * 3;
+        const bool flip = it.side < 0;
+        for (size_t k = 0; k < whole; k += 3)
+            for (size_t c = 0; c < 3; ++c) {
+                const uint32_t i = m.indices[k + (flip ? 2 - c : c)];
+                batchIndices_.push_back(base + (i < count ? i : 0));
+            }
+    };
+    for (size_t i = 0; i < opaque.size();) {
+        DrawItem* it = opaque[i];
+        Group g;
+        g.cull = it->side != 0;
+        g.items = &opaque[i];
+        if (it->mesh->positions.size() > kBatchMaxVertices) {
+            g.big = it;
+            g.itemCount = 1;
+            groups.push_back(g);
+            ++i;
+            continue;
+        }
+        g.first = batchIndices_.size();
+        g.lowVertex = uint32_t(batchVerts_.size() / kBatchFloats);
+        const size_t start = i;
+        while (i < opaque.size()) {
+            DrawItem* n = opaque[i];
+            if (n->mesh->positions.size() > kBatchMaxVertices || n->texture != it->texture ||
+                (n->side != 0) != g.cull || !sameLights(n, it))
+                break;
+            append(*n);
+            ++i;
+        }
+        g.count = batchIndices_.size() - g.first;
+        g.highVertex = uint32_t(batchVerts_.size() / kBatchFloats);
+        g.highVertex = g.highVertex > g.lowVertex ? g.highVertex - 1 : g.lowVertex;
+        g.itemCount = i - start;
+        groups.push_back(g);
+    }
+    if (!batchIndices_.empty()) {
+        glBindVertexArray(batchVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVerts_.size() * sizeof(float)), batchVerts_.data(),
+                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(uint32_t)),
+                     batchIndices_.data(), GL_STREAM_DRAW);
+    }
+
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    // Outward faces wind counter-clockwise on screen when the camera's matrix mirrors (as a
+    // left-handed world's does), clockwise otherwise.
+    const bool mirrored = glm::determinant(glm::mat3(viewProj)) < 0;
+    glCullFace(GL_BACK);
+    auto setCull = [&](const Group& g) {
+        if (!g.cull) {
+            glDisable(GL_CULL_FACE);
+            return;
+        }
+        glEnable(GL_CULL_FACE);
+        // Batched meshes were turned outward; one drawn on its own keeps its winding.
+        const bool flip = mirrored != (g.big && g.big->side < 0);
+        glFrontFace(flip ? GL_CCW : GL_CW);
+    };
+
+    // Depth pass: no shading, just the nearest surface of every pixel.
+    const Matrix4 identity(1);
+    glUseProgram(depthProgram_);
+    glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_LESS);
+    // Batched ranges lie one after another in the buffer, closed ones first: one draw per kind.
+    size_t closedEnd = 0;
+    for (const Group& g : groups)
+        if (!g.big && g.cull) closedEnd = g.first + g.count;
+    Group closed, open;
+    closed.cull = true;
+    for (const auto& [g, first, count] : {std::tuple{&closed, size_t(0), closedEnd},
+                                          std::tuple{&open, closedEnd, batchIndices_.size() - closedEnd}}) {
+        if (!count) continue;
+        setCull(*g);
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(identity));
+        glBindVertexArray(batchVao_);
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    }
+    for (const Group& g : groups) {
+        if (!g.big) continue;
+        setCull(g);
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(g.big->model));
+        const GpuMesh& gm = meshes_[g.big->mesh.get()];
+        glBindVertexArray(gm.vao);
+        glDrawElements(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     bool seeThrough = false;
     const LitProgram* current = nullptr;
@@ -508,45 +708,17 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glUniform4f(u_.fog, float(s.fogMode), s.fogDensity, s.fogStart, s.fogEnd);
         glUniform3f(u_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
     };
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-
     glVertexAttrib3f(4, 0, 0, 0);  // no per-vertex emission outside batches
     unsigned boundTex = ~0u;
     auto bindTexture = [&](const std::shared_ptr<Texture>& t) {
         const unsigned id = gpuTexture(t);
         if (id != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = id);
     };
-
-    // Each draw gets the lights that reach any of its objects, those nearest in range first.
-    auto useLights = [&](DrawItem* const* group, size_t n) {
-        struct Pick {
-            const LightItem* l;
-            float score;
-        };
-        std::vector<Pick> picks;
-        for (const LightItem& l : lights) {
-            if (l.type == 0) {
-                picks.push_back({&l, -1.0f});
-                continue;
-            }
-            float best = 1e30f;
-            for (size_t i = 0; i < n; ++i) {
-                const float d = glm::length(l.position - group[i]->centre);
-                if (d < l.range + group[i]->radius) best = std::min(best, d / std::max(l.range, 1e-3f));
-            }
-            if (best < 1e30f) picks.push_back({&l, best});
-        }
-        const size_t count = std::min<size_t>(picks.size(), kMaxLights);
-        std::partial_sort(picks.begin(), picks.begin() + long(count), picks.end(),
-                          [](const Pick& a, const Pick& b) { return a.score < b.score; });
+    auto useLights = [&](const DrawItem& it) {
+        const int count = it.lightCount;
         Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
-        for (size_t i = 0; i < count; ++i) {
-            const LightItem& l = *picks[i].l;
+        for (int i = 0; i < count; ++i) {
+            const LightItem& l = lights[it.lights[i]];
             if (l.type == 0) {
                 // Far away along its direction, no falloff, no cone.
                 lp[i] = Vector4(-l.direction * 1e5f, 0);
@@ -559,8 +731,8 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
             ld[i] = Vector4(l.direction, cone ? l.cosOuter : -3.0f);
             lk[i] = Vector4(cone ? l.cosInner : -2.0f, 0, 0, 0);
         }
-        stats_.lightsUsed += int(count);
-        useProgram(int(count));
+        stats_.lightsUsed += count;
+        useProgram(count);
         if (count) {
             glUniform4fv(u_.lightPos, GLsizei(count), glm::value_ptr(lp[0]));
             glUniform4fv(u_.lightDir, GLsizei(count), glm::value_ptr(ld[0]));
@@ -568,11 +740,9 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
             glUniform4fv(u_.lightCone, GLsizei(count), glm::value_ptr(lk[0]));
         }
     };
-
-    // A big mesh is drawn from its cached GPU copy with its own material.
+    // A big mesh, or a see-through one, is drawn from its cached GPU copy with its own material.
     auto drawOne = [&](DrawItem& it) {
-        DrawItem* one = &it;
-        useLights(&one, 1);
+        useLights(it);
         const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
         glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
         glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
@@ -584,86 +754,70 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glBindVertexArray(g.vao);
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawn;
+        ++stats_.batches;
     };
 
-    // Small opaque meshes sharing a texture go out as one draw, put into world space on the CPU: the
-    // software rasteriser pays far more per draw than per vertex.
-    auto drawBatch = [&](DrawItem* const* group, size_t n) {
-        batchVerts_.clear();
-        batchIndices_.clear();
-        for (size_t k = 0; k < n; ++k) {
-            const DrawItem& it = *group[k];
-            const Mesh& m = *it.mesh;
-            const auto base = uint32_t(batchVerts_.size() / kBatchFloats);
-            const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
-            const Color& mc = it.color;
-            // Read with bounds checks: the data may have been edited since it was checked, without
-            // a new version.
-            const size_t count = m.positions.size();
-            for (size_t i = 0; i < count; ++i) {
-                const Vector3 p = Vector3(it.model * Vector4(m.positions[i], 1));
-                const Vector3 nr = normalMat * (i < m.normals.size() ? m.normals[i] : Vector3(0, 1, 0));
-                Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0);
-                uv = uv * Vector2(it.texST.x, it.texST.y) + Vector2(it.texST.z, it.texST.w);
-                const Color vc = i < m.colors.size() ? m.colors[i] : Color();
-                batchVerts_.insert(batchVerts_.end(),
-                                   {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, mc.r * vc.r, mc.g * vc.g, mc.b * vc.b,
-                                    mc.a * vc.a, it.emission.r, it.emission.g, it.emission.b});
-            }
-            const size_t whole = m.indices.size() / 3 * 3;
-            for (size_t k2 = 0; k2 < whole; ++k2) {
-                const uint32_t i = m.indices[k2];
-                batchIndices_.push_back(base + (i < count ? i : 0));
-            }
+    // Lit pass: only the surface the depth pass kept is shaded.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    const glm::mat3 identity3(1);
+    for (const Group& g : groups) {
+        setCull(g);
+        if (g.big) {
+            drawOne(*g.big);
+            continue;
         }
-        useLights(group, n);
-        const Matrix4 identity(1);
-        const glm::mat3 identity3(1);
+        useLights(*g.items[0]);
         glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(identity));
         glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(identity3));
         glUniform4f(u_.texST, 1, 1, 0, 0);
         glUniform4f(u_.color, 1, 1, 1, 1);
         glUniform3f(u_.emission, 0, 0, 0);
-        bindTexture(group[0]->texture);
+        bindTexture(g.items[0]->texture);
         glBindVertexArray(batchVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVerts_.size() * sizeof(float)), batchVerts_.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(uint32_t)),
-                     batchIndices_.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, GLsizei(batchIndices_.size()), GL_UNSIGNED_INT, nullptr);
-        stats_.drawn += int(n);
+        glDrawRangeElements(GL_TRIANGLES, g.lowVertex, g.highVertex, GLsizei(g.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(g.first * sizeof(uint32_t)));
+        stats_.drawn += int(g.itemCount);
         ++stats_.batches;
-    };
-
-    std::vector<DrawItem*> batch;
-    for (size_t i = 0; i < opaque.size();) {
-        DrawItem* it = opaque[i++];
-        if (it->mesh->positions.size() > kBatchMaxVertices) {
-            drawOne(*it);
-            ++stats_.batches;
-            continue;
-        }
-        batch.assign(1, it);
-        while (i < opaque.size() && opaque[i]->texture == it->texture &&
-               opaque[i]->mesh->positions.size() <= kBatchMaxVertices)
-            batch.push_back(opaque[i++]);
-        drawBatch(batch.data(), batch.size());
     }
+    glDisable(GL_CULL_FACE);
     if (!transparent.empty()) {
         // A see-through box shows only its near side, as one layer of glass.
         seeThrough = true;
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (DrawItem* it : transparent) {
-            drawOne(*it);
-            ++stats_.batches;
-        }
-        glDepthMask(GL_TRUE);
+        for (DrawItem* it : transparent) drawOne(*it);
         glDisable(GL_BLEND);
     }
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glBindVertexArray(0);
+}
+
+void GlRenderer::pickLights(DrawItem& it, const std::vector<LightItem>& lights) {
+    struct Pick {
+        uint16_t index;
+        float score;
+    };
+    Pick picks[kMaxLights + 1];
+    int n = 0;
+    for (size_t i = 0; i < lights.size() && i < 0xffff; ++i) {
+        const LightItem& l = lights[i];
+        float score = -1.0f;  // directional: always in reach, first
+        if (l.type != 0) {
+            const float d = glm::length(l.position - it.centre);
+            if (d >= l.range + it.radius) continue;
+            score = d / std::max(l.range, 1e-3f);
+        }
+        // Insertion into a short sorted list; the farthest falls off the end.
+        int k = n < kMaxLights ? n++ : kMaxLights;
+        picks[k] = {uint16_t(i), score};
+        for (; k > 0 && picks[k].score < picks[k - 1].score; --k) std::swap(picks[k], picks[k - 1]);
+    }
+    it.lightCount = n;
+    for (int i = 0; i < n; ++i) it.lights[i] = picks[i].index;
+    // The same set in index order, so objects in reach of the same lights share one draw.
+    std::sort(it.lights, it.lights + n);
 }
 
 void GlRenderer::drawOverlay(const OverlayDrawList& list) {

@@ -27,6 +27,9 @@ struct DrawItem {
     Vector3 centre{0};
     float radius = 0;
     float viewDepth = 0;
+    int side = 0;                // +1 / -1: a closed mesh whose outside winds that way in world space; 0: open
+    uint16_t lights[8] = {};     // the (up to 8) nearest lights in reach, in index order
+    int lightCount = 0;
 };
 
 struct LightItem {
@@ -83,6 +86,7 @@ private:
         unsigned vao = 0, vbo = 0, ebo = 0;
         int indexCount = 0;
         bool valid = false;
+        int side = 0;  // see DrawItem::side, in the mesh's own space
         Vector3 boundsMin{0}, boundsMax{0};
     };
     struct GpuTexture {
@@ -96,9 +100,12 @@ private:
     void upload(GpuMesh& g, const Mesh& m);
     void evictExpired();
     void releaseTarget();
+    static void pickLights(DrawItem& it, const std::vector<LightItem>& lights);
 
     Log& log_;
     unsigned overlayProgram_ = 0;
+    unsigned depthProgram_ = 0;
+    int depthModel_ = -1, depthViewProj_ = -1;
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
     unsigned whiteTexture_ = 0;

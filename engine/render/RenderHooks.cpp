@@ -1,10 +1,12 @@
-// Plugs the renderer into the program and the script harness: screenshots, on-screen points and the
-// ambient colour.
+// Plugs the renderer into the program and the script harness: whether a window can open, screenshots,
+// on-screen points and the ambient colour.
+#include <iostream>
+
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformHooks.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/ScriptGlobals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -34,20 +36,24 @@ const bool installed = [] {
             return std::nullopt;
         return Vector2(p.x, p.y);
     };
-    // The ambient colour the game writes (a lightning flash, the lights going out).
+    h.windowAvailable = [](const EngineConfig&) {
+        std::string error;
+        if (Window::probeDesktop(error)) return true;
+        std::cerr << "hexhouse: " << error << "\n";  // no engine and no log yet
+        return false;
+    };
+    // The scene's ambient colour, as the game's own code reads and writes it.
     ScriptGlobals::add(
         "render.ambient",
         [](Engine& engine) {
             auto* r = engine.system<RenderSystem>();
-            if (!r) throw FieldError("there is no renderer in this run");
+            if (!r) throw FieldError("no renderer in this run");
             return FieldTraits<Color>::toJson(r->ambient());
         },
-        [](Engine& engine, const ScriptGlobals::Json& v) {
+        [](Engine& engine, const nlohmann::json& v) {
             auto* r = engine.system<RenderSystem>();
-            if (!r) throw FieldError("there is no renderer in this run");
-            Color c;
-            FieldTraits<Color>::fromJson(v, c, FieldContext{});
-            r->setAmbient(c);
+            if (!r) throw FieldError("no renderer in this run");
+            r->setAmbient(jsonToColor(v));
         });
     return true;
 }();

@@ -75,6 +75,7 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
 }
 
 RenderSystem::~RenderSystem() {
+    if (window_) window_->makeCurrent();
     gl_.reset();  // GL objects go before their context
     window_.reset();
 }
@@ -117,6 +118,7 @@ RenderSystem::Stats RenderSystem::stats() const {
 
 void RenderSystem::render() {
     if (!gl_) return;
+    window_->makeCurrent();
     Application& app = engine_.app();
     int w = engine_.config().width, h = engine_.config().height;
     if (window_->kind() == Window::Kind::Desktop) {
@@ -207,6 +209,7 @@ void RenderSystem::afterGUI() {
         overlay_.clear();
         return;
     }
+    window_->makeCurrent();
     gl_->drawOverlay(overlay_);
     overlay_.clear();
     if (window_->kind() == Window::Kind::Desktop) {
@@ -238,11 +241,15 @@ void RenderSystem::pace() {
 }
 
 void RenderSystem::finish() {
-    if (gl_) glFinish();
+    if (!gl_) return;
+    window_->makeCurrent();
+    glFinish();
 }
 
 bool RenderSystem::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
-    return gl_ && gl_->readPixels(rgba, width, height);
+    if (!gl_) return false;
+    window_->makeCurrent();
+    return gl_->readPixels(rgba, width, height);
 }
 
 bool RenderSystem::saveScreenshot(const std::string& pngPath) {

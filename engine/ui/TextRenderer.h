@@ -20,7 +20,7 @@ int horizontalOf(TextAnchor a);
 int verticalOf(TextAnchor a);
 
 /// Turns strings into textures with SDL2_ttf. Fonts are opened once per size; a missing font file is
-/// logged once and then every render gives null (the text is simply not drawn).
+/// logged once, and its texts are drawn in the other weight or, with neither, as a box per character.
 class TextRenderer {
 public:
     explicit TextRenderer(Log& log);
@@ -39,6 +39,7 @@ public:
 
 private:
     TTF_Font* font(int pixelSize, bool bold);
+    static std::shared_ptr<Texture> standInText(const std::string& text, int pixelSize, int hAlign);
     Log& log_;
     std::string regular_, bold_;
     bool ttfReady_ = false;

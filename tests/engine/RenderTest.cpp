@@ -10,7 +10,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FieldTraits.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/ScriptGlobals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -175,6 +177,67 @@ TEST_F(RenderFixture, AmbientColourChangesTheImageAndMirrorsTheSettings) {
     frame();
     EXPECT_GT(centre().r, 0.1f);
     EXPECT_LT(centre().g, 0.02f);
+}
+
+TEST_F(RenderFixture, NearSideOfEveryMeshShowsWhateverItsWindingOrMirroring) {
+    // Far faces of closed meshes are skipped: the near face must survive mirrored transforms, and an
+    // open plane must show from behind. A green box inside the shell shows only if the near face
+    // was dropped.
+    settings->ambientLight = Color(1, 1, 1, 1);
+    box("Inside", {0, 0, 3}, {0.3f, 0.3f, 0.3f}, Color(0, 1, 0, 1));
+    MeshRenderer* shell = box("Shell", {0, 0, 3}, {1, 1, 1}, Color(1, 0, 0, 1));
+    const struct {
+        const char* what;
+        Vector3 scale, euler;
+        bool plane;
+    } cases[] = {
+        {"plain box", {1, 1, 1}, {0, 0, 0}, false},
+        {"mirrored in x", {-1, 1, 1}, {0, 0, 0}, false},
+        {"mirrored twice", {-1, -1, 1}, {0, 0, 0}, false},
+        {"turned round", {1, 1, 1}, {0, 180, 0}, false},
+        {"plane seen from its front", {1, 1, 1}, {-90, 0, 0}, true},
+        {"plane seen from behind", {1, 1, 1}, {90, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        shell->mesh.ptr = c.plane ? makePlaneMesh(Vector2(2)) : makeBoxMesh(Vector3(1));
+        shell->object().transform().setPosition({0, 0, c.plane ? 2.5f : 3.0f});
+        shell->object().transform().setLocalScale(c.scale);
+        shell->object().transform().setEulerAngles(c.euler);
+        frame();
+        EXPECT_GT(centre().r, 0.5f) << c.what;
+        EXPECT_LT(centre().g, 0.1f) << c.what << ": the box inside shows through";
+    }
+}
+
+TEST_F(RenderFixture, EachObjectIsLitByTheLightsNearItEvenBeyondEightInView) {
+    // Ten boxes in a row sharing one material, each with a small lamp of its own in front: every box
+    // shows its lamp, though no draw takes more than eight lights.
+    std::vector<MeshRenderer*> boxes;
+    for (int i = 0; i < 10; ++i) {
+        const float x = -4.5f + float(i);
+        boxes.push_back(box("Box" + std::to_string(i), {x, 0, 6}, {0.6f, 0.6f, 0.6f}, Color(0.8f, 0.8f, 0.8f, 1)));
+        auto& lamp = scene().createObject("Lamp" + std::to_string(i));
+        lamp.transform().setPosition({x, 0, 5.3f});
+        auto* l = lamp.addComponent<Light>();
+        l->type = "point";
+        l->range = 1.2f;
+        l->intensity = 2;
+    }
+    frame();
+    for (MeshRenderer* b : boxes) {
+        Vector3 p = camera->worldToScreenPoint(b->object().transform().position() - Vector3(0, 0, 0.3f));
+        EXPECT_GT(at(int(p.x), int(p.y)).luma(), 0.3f) << b->object().name() << " lies in the dark";
+    }
+}
+
+TEST_F(RenderFixture, ScriptGlobalReadsAndWritesTheAmbientColour) {
+    const ScriptGlobals::Entry* g = ScriptGlobals::find("render.ambient");
+    ASSERT_TRUE(g && g->set);
+    settings->ambientLight = Color(0.1f, 0.2f, 0.3f, 1);
+    EXPECT_NEAR(g->get(engine)[1].get<float>(), 0.2f, 1e-6f);
+    g->set(engine, nlohmann::json::array({0.5, 0.4, 0.3}));
+    EXPECT_EQ(settings->ambientLight, Color(0.5f, 0.4f, 0.3f, 1));
+    EXPECT_THROW(g->set(engine, 1), FieldError);
 }
 
 TEST_F(RenderFixture, TransparentQuadBlendsOverWhatIsBehindIt) {

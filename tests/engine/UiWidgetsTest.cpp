@@ -334,16 +334,31 @@ TEST_F(UiWidgets, TextIsRenderedOnceWhileUnchangedAndAlignedInItsRect) {
     EXPECT_EQ(text->renderCount(), 3);
 }
 
-TEST_F(UiWidgets, MissingFontLogsOnceAndDrawsNothing) {
+TEST_F(UiWidgets, MissingFontsLogOnceAndDrawABoxPerCharacter) {
     ui().text().setFontFiles("/nonexistent/font.ttf", "/nonexistent/font-bold.ttf");
     auto& a = element(*root, "A", {0, 0}, {200, 50});
-    a.addComponent<Text>()->text = "first";
+    auto* first = a.addComponent<Text>();
+    first->text = "first";
     auto& b = element(*root, "B", {0, 100}, {200, 50});
-    b.addComponent<Text>()->text = "second";
+    auto* second = b.addComponent<Text>();
+    second->text = "fi st";
     const int before = engine.log().problems();
     frames(3);
-    EXPECT_EQ(engine.log().problems(), before + 1);
-    EXPECT_TRUE(ui().drawList().quads.empty());
+    EXPECT_EQ(engine.log().problems(), before + 2) << "one line for each missing file, not one per frame";
+    ASSERT_TRUE(first->texture() && second->texture());
+    EXPECT_EQ(first->texture()->name, "text stand-in");
+    EXPECT_EQ(first->texture()->width, second->texture()->width) << "as wide as its characters, space included";
+    EXPECT_FALSE(ui().drawList().quads.empty()) << "the stand-in is drawn where the text goes";
+}
+
+TEST_F(UiWidgets, MissingRegularFontFallsBackToTheBoldOne) {
+    ui().text().setFontFiles("/nonexistent/font.ttf", TextRenderer::kBoldFont);
+    auto& a = element(*root, "A", {0, 0}, {200, 50});
+    auto* t = a.addComponent<Text>();
+    t->text = "first";
+    frames(1);
+    ASSERT_TRUE(t->texture());
+    EXPECT_EQ(t->texture()->name, "text") << "real glyphs, not the boxes";
 }
 
 TEST_F(UiWidgets, LookPadAxesFollowTheFingerOffsetSinceThePress) {
