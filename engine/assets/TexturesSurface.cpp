@@ -152,7 +152,8 @@ std::shared_ptr<Texture> tiles(bool kitchen) {
         const float tone = hashUnit(tx, ty, kitchen ? 71 : 73);
         Color base;
         if (kitchen)
-            base = ((tx + ty) % 2) ? rgb(30, 30, 32) : rgb(200, 196, 182);
+            // Cream and ox-blood, yellowed and dulled by years of grease.
+            base = ((tx + ty) % 2) ? rgb(74, 38, 32) : rgb(158, 150, 128);
         else
             base = mix(rgb(176, 194, 186), rgb(200, 210, 200), tone);
         base = scaled(base, 0.94f + 0.08f * tone);
