@@ -32,10 +32,11 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    // Scenes go first (their components may talk to systems), then the systems.
+    // Destroys still asked for are carried out while their objects exist; then the scenes go (their
+    // components may talk to systems), then the systems.
     routines_.clear();
-    scenes_.reset();
     flushDestroys();
+    scenes_.reset();
     systems_.clear();
 }
 
