@@ -6,6 +6,11 @@
 
 namespace hex {
 
+// Freed without onDisable when the engine tears its scenes down.
+AudioListener::~AudioListener() {
+    if (system_) system_->removeListener(this);
+}
+
 void AudioListener::onEnable() {
     system_ = engine().system<AudioSystem>();
     if (system_) system_->addListener(this);
@@ -13,6 +18,7 @@ void AudioListener::onEnable() {
 
 void AudioListener::onDisable() {
     if (system_) system_->removeListener(this);
+    system_ = nullptr;
 }
 
 void AudioListener::onDestroy() {

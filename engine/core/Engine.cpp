@@ -32,16 +32,17 @@ Engine::Engine(EngineConfig config)
 }
 
 Engine::~Engine() {
-    // Scenes go first (their components may talk to systems), then the systems. Their objects are
-    // destroyed the usual way, so every component's onDestroy lets go of the systems it signed up with.
+    // Scenes go first (their components may talk to systems), then the systems. Destroys still asked
+    // for are carried out while their objects exist, and every remaining object is destroyed the usual
+    // way, so each component's onDestroy lets go of the systems it signed up with.
     routines_.clear();
+    flushDestroys();
     for (Scene* scene : {&scenes_->current(), &scenes_->keptScene()}) {
         const std::vector<SceneObject*> roots = scene->roots();
         for (SceneObject* r : roots) requestDestroy(*r);
     }
     flushDestroys();
     scenes_.reset();
-    flushDestroys();
     systems_.clear();
 }
 

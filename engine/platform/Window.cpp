@@ -1,11 +1,36 @@
 #include "engine/platform/Window.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
 
 #include <SDL2/SDL.h>
 #include <epoxy/gl.h>
 
 namespace hex {
+
+namespace {
+
+// Mesa unloads its driver when the last GL window closes. What the driver still points at then can no
+// longer be traced, and the leak checker reports it as ours; keep the driver until the process ends.
+void keepGlDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+            if (name.find("_dri.so") != std::string_view::npos || name.find("libgallium") != std::string_view::npos)
+                static_cast<std::vector<std::string>*>(out)->emplace_back(name);
+            return 0;
+        },
+        &drivers);
+    for (const auto& d : drivers) dlopen(d.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::open(Kind kind, int width, int height, const std::string& title,
                                      std::string& error) {
@@ -56,6 +81,7 @@ std::unique_ptr<Window> Window::open(Kind kind, int width, int height, const std
         error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+    keepGlDriverLoaded();
     if (epoxy_gl_version() < 33) {
         error = "OpenGL 3.3 is needed, this driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
                 std::to_string(epoxy_gl_version() % 10);

@@ -80,12 +80,15 @@ bool Prefs::save() {
     nlohmann::json j = nlohmann::json::object();
     for (auto& [k, v] : values_) j[k] = v;
     const std::string text = j.dump(2) + "\n";
-    const std::string tmp = path_ + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A temporary file of its own: another writer of the same settings (a second copy of the game)
+    // must not truncate ours before we rename it into place.
+    std::string tmp = path_ + ".XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        log_.warn("cannot write settings file " + tmp + ": " + std::strerror(errno));
+        log_.warn("cannot write settings file " + path_ + ": " + std::strerror(errno));
         return false;
     }
+    ::fchmod(fd, 0644);
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);

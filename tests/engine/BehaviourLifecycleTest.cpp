@@ -138,6 +138,26 @@ TEST_F(EngineFixture, DestroyingParentAndChildInOneFrameIsSafe) {
     EXPECT_EQ(scene().objectCount(), 0u);
 }
 
+TEST(EngineShutdown, DestroysStillPendingWhenTheEngineEndsAreSafe) {
+    std::vector<std::string> log;
+    journal = &log;
+    {
+        Engine engine;
+        engine.scenes().setLoader([](Scene&) { return true; });
+        engine.scenes().loadNow("Menu");
+        auto& o = engine.scenes().current().createObject("A");
+        o.addComponent<Recorder>();
+        auto* b = engine.scenes().current().createObject("B").addComponent<Recorder>();
+        b->label = "b";
+        engine.frame(1.0f / 60);
+        engine.scenes().current().destroy(o);
+        engine.requestDestroy(*b);
+    }  // ends before the frame that would have carried them out
+    journal = nullptr;
+    EXPECT_NE(std::find(log.begin(), log.end(), "r.onDestroy"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "b.onDestroy"), log.end());
+}
+
 TEST_F(EngineFixture, RoutineWaitsInGameTime) {
     auto* s = scene().createObject("S").addComponent<Sequencer>();
     s->startRoutine(s->twoWaits());

@@ -1,8 +1,14 @@
 // The settings store: round trip, restart, damaged files, atomic replacement.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -84,6 +90,46 @@ TEST_F(PrefsFixture, AnUnwritableLocationKeepsValuesInMemory) {
     p.setInt("SensSlideData", 120);
     EXPECT_EQ(p.getInt("SensSlideData"), 120);
     EXPECT_GE(log.problems(), 1);
+}
+
+// Two copies of the game (or a second store in this one) saving at the same time: each save is whole,
+// so a reader never meets a torn file, and no temporary file is left behind.
+TEST_F(PrefsFixture, ConcurrentWritersNeverLeaveATornFile) {
+    constexpr int kWriters = 4;
+    constexpr int kSaves = 150;
+    writeRaw("{}");
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::thread reader([&] {
+        while (!done) {
+            std::ifstream in(path, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            const auto j = nlohmann::json::parse(text.str(), nullptr, false);
+            if (!j.is_object()) ++torn;
+        }
+    });
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w)
+        writers.emplace_back([&, w] {
+            Log own;
+            own.setEcho(false);
+            Prefs p(path, own);
+            for (int i = 0; i < kSaves; ++i) {
+                p.setInt("SensSlideData", 1000 * w + i);
+                p.setInt("writer" + std::to_string(w), i);
+            }
+        });
+    for (auto& t : writers) t.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn, 0);
+
+    Prefs last(path, log);
+    EXPECT_EQ(log.problems(), 0);
+    EXPECT_EQ(last.getInt("SensSlideData") % 1000, kSaves - 1) << "the file is one writer's last save";
+    for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+        EXPECT_EQ(e.path().filename(), "prefs.json") << "left behind: " << e.path();
 }
 
 }  // namespace
