@@ -215,7 +215,11 @@ def family_room():
 def ground_outside():
     # Earth around the house (not under it: the cellar is there), so windows do not look into a void.
     pieces = [(12, -18, 92, 0), (12, 24, 92, 42), (12, 0, 36, 24), (68, 0, 92, 24)]
-    return group("Garden", [floor("", x0, z0, x1, z1, -0.05, "Sand", "dirt", thickness=0.3) for x0, z0, x1, z1 in pieces])
+    kids = [floor("", x0, z0, x1, z1, -0.05, "Sand", "dirt", thickness=0.3) for x0, z0, x1, z1 in pieces]
+    # A garden wall all round, too high to climb: whoever leaves by the front door stays in the grounds.
+    for x0, z0, x1, z1 in [(12, -18, 92, -18), (12, 42, 92, 42), (12, -18, 12, 42), (92, -18, 92, 42)]:
+        kids += wall(x0, z0, x1, z1, -0.05, 2.6, "brick", name="GardenWall")
+    return group("Garden", kids)
 
 
 def main():

@@ -300,7 +300,9 @@ TEST(AudioInAWindow, SourcesKeepTheirStateWithOrWithoutADevice) {
     std::remove(errPath.c_str());
     auto& audio = *engine.system<AudioSystem>();
     EXPECT_NE(audio.device(), AudioSystem::Device::Loopback);
-    if (audio.device() == AudioSystem::Device::None) EXPECT_EQ(printed, "") << "without a device, nothing on stderr";
+    if (audio.device() == AudioSystem::Device::None) {
+        EXPECT_EQ(printed, "") << "without a device, nothing on stderr";
+    }
     EXPECT_EQ(engine.log().problems(), 0) << "no device is not a problem";
 
     engine.scenes().setLoader([](Scene&) { return true; });
