@@ -12,6 +12,9 @@ WOOD = "dark_wood"
 WOOD_TINT = [0.8, 0.72, 0.62, 1]
 PALE_WOOD = [0.62, 0.55, 0.46, 1]
 BLACK = [0.05, 0.05, 0.055, 1]
+# Kitchen units: old cream paint over wood, grimy.
+PAINT = "plaster"
+CREAM = [0.52, 0.49, 0.4, 1]
 
 
 def r(v):
@@ -83,13 +86,13 @@ def door(name, hinge_x, y, z_front, w, h, side, color=WOOD_TINT, texture=WOOD, h
     return group(name, [hinge_x, y, z_front], kids, ([w, h, 0.02], [side * w / 2, 0, -0.01]))
 
 
-def carcass(w, h, d, y0=0.0, color=WOOD_TINT, t=0.02):
+def carcass(w, h, d, y0=0.0, color=WOOD_TINT, t=0.02, texture=WOOD):
     """An open-fronted box of boards (so an opened door shows a hollow, not a solid block)."""
-    return [part("Top", [0, y0 + h - t / 2, 0], [w, t, d], WOOD, color),
-            part("Bottom", [0, y0 + t / 2, 0], [w, t, d], WOOD, color),
-            part("SideL", [-w / 2 + t / 2, y0 + h / 2, 0], [t, h, d], WOOD, color),
-            part("SideR", [w / 2 - t / 2, y0 + h / 2, 0], [t, h, d], WOOD, color),
-            part("Back", [0, y0 + h / 2, -d / 2 + t / 2], [w, h, t], WOOD, color)]
+    return [part("Top", [0, y0 + h - t / 2, 0], [w, t, d], texture, color),
+            part("Bottom", [0, y0 + t / 2, 0], [w, t, d], texture, color),
+            part("SideL", [-w / 2 + t / 2, y0 + h / 2, 0], [t, h, d], texture, color),
+            part("SideR", [w / 2 - t / 2, y0 + h / 2, 0], [t, h, d], texture, color),
+            part("Back", [0, y0 + h / 2, -d / 2 + t / 2], [w, h, t], texture, color)]
 
 
 def television():
@@ -103,7 +106,7 @@ def television():
             part("Body", [0, cab_h + 0.45, -0.08], [1.0, 0.6, 0.07], "metal", [0.07, 0.07, 0.075, 1]),
             # Switched off: black glass with a faint grey sheen the flashlight picks up.
             part("TelevisionScreen", [0, cab_h + 0.46, -0.044], [0.94, 0.53, 0.005], "white",
-                 [0.02, 0.022, 0.026, 1], emission=[0.012, 0.014, 0.02, 1])]
+                 [0.06, 0.065, 0.075, 1], emission=[0.018, 0.022, 0.03, 1])]
     return "Television", "stands on its origin, faces +z; a low cabinet with the set on it, screen off", \
         root("Television", [cab_w, 1.08, cab_d], [0, 0.54, 0], kids)
 
@@ -123,8 +126,8 @@ def computer_desk():
                 part("Base", [0, 0.01, 0], [0.24, 0.02, 0.18], "metal", BLACK),
                 part("Neck", [0, 0.12, -0.03], [0.05, 0.2, 0.04], "metal", BLACK),
                 part("Case", [0, 0.38, 0], [0.6, 0.38, 0.05], "metal", [0.09, 0.09, 0.095, 1]),
-                part("ComputerScreen", [0, 0.39, 0.027], [0.55, 0.32, 0.005], "white", [0.02, 0.024, 0.03, 1],
-                     emission=[0.014, 0.018, 0.026, 1])])]
+                part("ComputerScreen", [0, 0.39, 0.027], [0.55, 0.32, 0.005], "white", [0.06, 0.065, 0.075, 1],
+                     emission=[0.018, 0.022, 0.03, 1])])]
     return "ComputerDesk", "stands on its origin, faces +z (the user sits on the +z side)", \
         root("ComputerDesk", [w, top, d], [0, top / 2, 0], kids)
 
@@ -176,7 +179,7 @@ def hall_drawer():
 def kitchen_cabinets():
     units, uw = 8, 0.6
     w, h, d = units * uw, 0.88, 0.6
-    kids = [part("Body", [0, 0.08 + (h - 0.08) / 2, -0.02], [w, h - 0.08, d - 0.04], WOOD, PALE_WOOD),
+    kids = [part("Body", [0, 0.08 + (h - 0.08) / 2, -0.02], [w, h - 0.08, d - 0.04], PAINT, CREAM),
             part("Plinth", [0, 0.04, -0.06], [w, 0.08, d - 0.12], WOOD, [0.3, 0.28, 0.25, 1]),
             part("Worktop", [0, h + 0.02, 0], [w + 0.02, 0.04, d + 0.02], "concrete", [0.5, 0.48, 0.45, 1],
                  tile=[2.4, 0.3]),
@@ -193,12 +196,12 @@ def kitchen_cabinets():
     dh = h - 0.08 - 0.16  # a drawer-line strip sits above each door
     for i in range(units):
         x0 = -w / 2 + i * uw
-        kids.append(part(f"DrawerFront{i + 1}", [x0 + uw / 2, h - 0.08, d / 2 - 0.01], [uw - 0.008, 0.14, 0.02], WOOD,
-                         PALE_WOOD, children=[part("Pull", [0, 0, 0.7], [0.2, 0.1, 0.6], "metal",
+        kids.append(part(f"DrawerFront{i + 1}", [x0 + uw / 2, h - 0.08, d / 2 - 0.01], [uw - 0.008, 0.14, 0.02], PAINT,
+                         CREAM, children=[part("Pull", [0, 0, 0.7], [0.2, 0.1, 0.6], "metal",
                                                    [0.55, 0.5, 0.42, 1])]))
         left = i % 2 == 0
         hinge = x0 if left else x0 + uw
-        kids.append(door(f"Door{i + 1}", hinge, 0.08 + dh / 2 + 0.005, d / 2, uw, dh, 1 if left else -1, PALE_WOOD))
+        kids.append(door(f"Door{i + 1}", hinge, 0.08 + dh / 2 + 0.005, d / 2, uw, dh, 1 if left else -1, CREAM, PAINT))
     return "KitchenCabinets", "stands on its origin, faces +z; a counter of 8 units, doors on their hinges", \
         root("KitchenCabinets", [w, h + 0.04, d - 0.04], [0, (h + 0.04) / 2, -0.02], kids)
 
@@ -206,12 +209,12 @@ def kitchen_cabinets():
 def wall_cabinets():
     units, uw = 8, 0.6
     w, h, d = units * uw, 0.7, 0.34
-    kids = carcass(w, h, d, color=PALE_WOOD)
+    kids = carcass(w, h, d, color=CREAM, texture=PAINT)
     for i in range(units):
         x0 = -w / 2 + i * uw
         left = i % 2 == 0
         kids.append(door(f"Door{i + 1}", x0 if left else x0 + uw, h / 2, d / 2 + 0.02, uw, h - 0.01,
-                         1 if left else -1, PALE_WOOD))
+                         1 if left else -1, CREAM, PAINT))
     return "WallCabinets", "hangs with its underside on its origin, back to the wall, faces +z", \
         root("WallCabinets", [w, h, d], [0, h / 2, 0], kids)
 
@@ -251,14 +254,14 @@ def display_cabinet():
 
 def safe():
     w, h, d, t = 0.6, 0.7, 0.55, 0.05
-    steel = [0.2, 0.21, 0.22, 1]
+    steel = [0.3, 0.31, 0.32, 1]
     kids = [part("Top", [0, h - t / 2, 0], [w, t, d], "metal", steel),
             part("Bottom", [0, t / 2, 0], [w, t, d], "metal", steel),
             part("SideL", [-w / 2 + t / 2, h / 2, 0], [t, h, d], "metal", steel),
             part("SideR", [w / 2 - t / 2, h / 2, 0], [t, h, d], "metal", steel),
             part("Back", [0, h / 2, -d / 2 + t / 2], [w, h, t], "metal", steel),
             part("Shelf", [0, h / 2, -0.02], [w - 2 * t, 0.02, d - 0.1], "metal", steel)]
-    door_kids = [part("Plate", [w / 2, 0, -0.03], [w, h, 0.06], "metal", [0.24, 0.25, 0.26, 1]),
+    door_kids = [part("Plate", [w / 2, 0, -0.03], [w, h, 0.06], "metal", [0.34, 0.35, 0.36, 1]),
                  part("Dial", [w * 0.6, 0.08, 0.01], [0.12, 0.025, 0.12], "metal", [0.5, 0.48, 0.44, 1],
                       mesh="cylinder", euler=[90, 0, 0]),
                  part("Keyhole", [w * 0.6, -0.1, 0.002], [0.03, 0.06, 0.005], "white", BLACK),
