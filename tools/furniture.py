@@ -196,7 +196,7 @@ def kitchen_cabinets():
     dh = h - 0.08 - 0.16  # a drawer-line strip sits above each door
     for i in range(units):
         x0 = -w / 2 + i * uw
-        kids.append(part(f"DrawerFront{i + 1}", [x0 + uw / 2, h - 0.08, d / 2 - 0.01], [uw - 0.008, 0.14, 0.02], PAINT,
+        kids.append(part(f"FalseFront{i + 1}", [x0 + uw / 2, h - 0.08, d / 2 - 0.01], [uw - 0.008, 0.14, 0.02], PAINT,
                          CREAM, children=[part("Pull", [0, 0, 0.7], [0.2, 0.1, 0.6], "metal",
                                                    [0.55, 0.5, 0.42, 1])]))
         left = i % 2 == 0
