@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the composed furniture prefabs under scenes/prefabs/ (television, computer desk, ceiling fan,
-chest of drawers, hall drawer, kitchen cabinets, wall cabinets, display cabinet, safe, sofa). Each is
+chest of drawers, hall drawer, kitchen cabinets, wall cabinets, display cabinet, safe, sofa, bathroom
+fittings, crates, a sheeted chair, a blood stain). Each is
 built from box and cylinder parts; whatever will open or turn later (drawers, doors, the fan's blades)
 is its own child, pivoted where it moves: drawers at their front, doors on their hinge edge.
 Everything stands on its origin and faces +z unless its file says otherwise.
@@ -286,11 +287,92 @@ def sofa():
     return "Sofa", "stands on its origin, faces +z", root("Sofa", [w, 0.9, d], [0, 0.45, 0], kids)
 
 
+ENAMEL = [0.55, 0.55, 0.52, 1]
+
+
+def bathtub():
+    w, h, d, t = 1.7, 0.55, 0.75, 0.06
+    y0 = 0.12  # on feet
+    kids = [part("Bottom", [0, y0 + t / 2, 0], [w, t, d], "plaster", ENAMEL),
+            part("SideFront", [0, y0 + (h - y0) / 2, d / 2 - t / 2], [w, h - y0, t], "plaster", ENAMEL),
+            part("SideBack", [0, y0 + (h - y0) / 2, -d / 2 + t / 2], [w, h - y0, t], "plaster", ENAMEL),
+            part("EndL", [-w / 2 + t / 2, y0 + (h - y0) / 2, 0], [t, h - y0, d - 2 * t], "plaster", ENAMEL),
+            part("EndR", [w / 2 - t / 2, y0 + (h - y0) / 2, 0], [t, h - y0, d - 2 * t], "plaster", ENAMEL),
+            # Standing water gone brown at the bottom.
+            part("Water", [0, y0 + t + 0.04, 0], [w - 2 * t, 0.005, d - 2 * t], "noise", [0.2, 0.13, 0.08, 1]),
+            part("Tap", [w / 2 - 0.12, h + 0.08, -d / 2 + 0.1], [0.04, 0.16, 0.04], "metal", [0.45, 0.43, 0.4, 1],
+                 mesh="cylinder")]
+    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
+        kids.append(part(f"Foot{i + 1}", [sx * (w / 2 - 0.15), y0 / 2, sz * (d / 2 - 0.12)], [0.08, y0, 0.08],
+                         "metal", [0.3, 0.28, 0.25, 1], mesh="cylinder"))
+    return "Bathtub", "stands on its origin, long side along x, faces +z", root("Bathtub", [w, h, d], [0, h / 2, 0], kids)
+
+
+def washbasin():
+    kids = [part("Pedestal", [0, 0.38, -0.05], [0.18, 0.76, 0.18], "plaster", ENAMEL, mesh="cylinder"),
+            part("Basin", [0, 0.8, 0], [0.55, 0.12, 0.45], "plaster", ENAMEL),
+            part("Bowl", [0, 0.861, 0.02], [0.4, 0.004, 0.3], "noise", [0.25, 0.22, 0.18, 1]),
+            part("Tap", [0, 0.92, -0.17], [0.03, 0.12, 0.03], "metal", [0.45, 0.43, 0.4, 1], mesh="cylinder")]
+    return "Washbasin", "stands on its origin, back to the wall, faces +z", \
+        root("Washbasin", [0.55, 0.86, 0.45], [0, 0.43, 0], kids)
+
+
+def toilet():
+    kids = [part("Base", [0, 0.2, 0.05], [0.24, 0.4, 0.36], "plaster", ENAMEL),
+            part("Bowl", [0, 0.36, 0.08], [0.38, 0.1, 0.48], "plaster", ENAMEL, mesh="cylinder"),
+            part("Seat", [0, 0.42, 0.08], [0.38, 0.02, 0.46], WOOD, [0.35, 0.3, 0.25, 1], mesh="cylinder"),
+            part("Cistern", [0, 0.62, -0.24], [0.4, 0.4, 0.16], "plaster", ENAMEL),
+            part("Lever", [-0.14, 0.78, -0.155], [0.06, 0.02, 0.02], "metal", [0.45, 0.43, 0.4, 1])]
+    return "Toilet", "stands on its origin, cistern to the wall, faces +z", \
+        root("Toilet", [0.4, 0.82, 0.65], [0, 0.41, 0], kids)
+
+
+def mirror():
+    kids = [part("Frame", [0, 0, 0], [0.6, 0.8, 0.03], WOOD, WOOD_TINT),
+            # Silvering gone black: it shows the flashlight, not the room.
+            part("Glass", [0, 0, 0.016], [0.52, 0.72, 0.004], "noise", [0.1, 0.11, 0.12, 1],
+                 emission=[0.01, 0.012, 0.016, 1])]
+    m = {"name": "Mirror",
+         "components": [{"type": "BoxCollider", "size": [0.6, 0.8, 0.035], "navigationStatic": False}],
+         "children": kids}
+    return "Mirror", "hung by its centre, faces +z", m
+
+
+def crate():
+    s = 0.6
+    kids = [part("Box", [0, s / 2, 0], [s, s, s], WOOD, [0.5, 0.42, 0.32, 1])]
+    for i, y in enumerate([0.06, s - 0.06]):
+        for j, (sx, sz, ex, ez) in enumerate([(0, 1, s + 0.02, 0.03), (0, -1, s + 0.02, 0.03),
+                                              (1, 0, 0.03, s + 0.02), (-1, 0, 0.03, s + 0.02)]):
+            kids.append(part(f"Slat{i * 4 + j + 1}", [sx * s / 2, y, sz * s / 2], [ex, 0.08, ez], WOOD,
+                             [0.38, 0.32, 0.24, 1]))
+    return "Crate", "stands on its origin; 0.6 m a side", root("Crate", [s, s, s], [0, s / 2, 0], kids)
+
+
+def covered_chair():
+    cloth = [0.46, 0.45, 0.42, 1]
+    kids = [part("Seat", [0, 0.25, 0.05], [0.8, 0.5, 0.75], "plaster", cloth),
+            part("Back", [0, 0.6, -0.28], [0.8, 0.7, 0.2], "plaster", cloth),
+            part("ArmL", [-0.36, 0.45, 0.05], [0.14, 0.3, 0.75], "plaster", cloth),
+            part("ArmR", [0.36, 0.45, 0.05], [0.14, 0.3, 0.75], "plaster", cloth),
+            part("Hem", [0, 0.04, 0.02], [0.86, 0.08, 0.84], "plaster", [0.45, 0.44, 0.41, 1])]
+    return "CoveredChair", "stands on its origin, faces +z; an armchair under a dust sheet", \
+        root("CoveredChair", [0.86, 0.95, 0.86], [0, 0.475, 0], kids)
+
+
+def blood_stain():
+    b = {"name": "BloodStain", "components": [
+        {"type": "MeshRenderer", "mesh": "plane", "mainTexture": "blood_stain", "color": [0.55, 0.08, 0.06, 0.9],
+         "transparent": True}]}
+    return "BloodStain", "lies on its origin (lift it a few millimetres off the floor); scale it to size", b
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "scenes", "prefabs")
     for make in [television, computer_desk, ceiling_fan, chest_of_drawers, hall_drawer, kitchen_cabinets,
-                 wall_cabinets, display_cabinet, safe, sofa]:
+                 wall_cabinets, display_cabinet, safe, sofa, bathtub, washbasin, toilet, mirror, crate,
+                 covered_chair, blood_stain]:
         name, what, obj = make()
         with open(os.path.join(out, name + ".json"), "w") as f:
             f.write(f"// {name}: {what}. Made by tools/furniture.py: edit that and run it again.\n")
