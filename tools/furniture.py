@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the composed furniture prefabs under scenes/prefabs/ (television, computer desk, ceiling fan,
 chest of drawers, hall drawer, kitchen cabinets, wall cabinets, display cabinet, safe, sofa, bathroom
-fittings, crates, a sheeted chair, a blood stain). Each is
+fittings, crates, a sheeted chair, a blood stain, a lamp, a rug, a doll). Each is
 built from box and cylinder parts; whatever will open or turn later (drawers, doors, the fan's blades)
 is its own child, pivoted where it moves: drawers at their front, doors on their hinge edge.
 Everything stands on its origin and faces +z unless its file says otherwise.
@@ -367,12 +367,46 @@ def blood_stain():
     return "BloodStain", "lies on its origin (lift it a few millimetres off the floor); scale it to size", b
 
 
+def floor_lamp():
+    brass = [0.4, 0.34, 0.22, 1]
+    kids = [part("Base", [0, 0.015, 0], [0.3, 0.03, 0.3], "metal", brass, mesh="cylinder"),
+            part("Pole", [0, 0.8, 0], [0.025, 1.55, 0.025], "metal", brass, mesh="cylinder"),
+            # The shade's bulb is dead: a cloth cone, nothing lit.
+            part("Shade", [0, 1.6, 0], [0.42, 0.3, 0.42], "plaster", [0.5, 0.42, 0.3, 1], mesh="cone")]
+    return "FloorLamp", "stands on its origin", root("FloorLamp", [0.3, 1.75, 0.3], [0, 0.875, 0], kids)
+
+
+def rug():
+    r = {"name": "Rug", "components": [
+        {"type": "MeshRenderer", "mesh": "plane", "mainTexture": "noise", "color": [0.3, 0.1, 0.08, 1],
+         "textureScale": [3, 2]}],
+         "children": [part("Fringe", [0, -0.0015, 0], [1.04, 0.001, 0.9], "white", [0.35, 0.3, 0.24, 1])]}
+    return "Rug", "lies on its origin (lift it a few millimetres off the floor), 1 x 1 m; scale it", r
+
+
+def doll():
+    dress = [0.55, 0.52, 0.48, 1]
+    skin = [0.62, 0.58, 0.54, 1]
+    kids = [part("Body", [0, 0.16, 0], [0.16, 0.11, 0.12], "noise", dress, mesh="capsule"),
+            part("Head", [0, 0.34, 0.01], [0.15, 0.15, 0.15], "white", skin, mesh="sphere"),
+            part("Hair", [0, 0.36, -0.02], [0.16, 0.15, 0.15], "noise", [0.08, 0.06, 0.05, 1], mesh="sphere"),
+            part("EyeL", [-0.03, 0.35, 0.083], [0.025, 0.025, 0.01], "white", BLACK),
+            part("EyeR", [0.03, 0.35, 0.083], [0.025, 0.025, 0.01], "white", BLACK),
+            part("LegL", [-0.04, 0.04, 0.1], [0.06, 0.07, 0.06], "white", skin, mesh="capsule", euler=[90, 0, 0]),
+            part("LegR", [0.04, 0.04, 0.1], [0.06, 0.07, 0.06], "white", skin, mesh="capsule", euler=[90, 0, 0])]
+    d = {"name": "Doll",
+         "components": [{"type": "BoxCollider", "size": [0.2, 0.42, 0.28], "center": [0, 0.21, 0.04],
+                         "navigationStatic": False}],
+         "children": kids}
+    return "Doll", "sits on its origin, faces +z", d
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "scenes", "prefabs")
     for make in [television, computer_desk, ceiling_fan, chest_of_drawers, hall_drawer, kitchen_cabinets,
                  wall_cabinets, display_cabinet, safe, sofa, bathtub, washbasin, toilet, mirror, crate,
-                 covered_chair, blood_stain]:
+                 covered_chair, blood_stain, floor_lamp, rug, doll]:
         name, what, obj = make()
         with open(os.path.join(out, name + ".json"), "w") as f:
             f.write(f"// {name}: {what}. Made by tools/furniture.py: edit that and run it again.\n")
