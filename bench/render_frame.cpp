@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -241,10 +242,22 @@ int frameCost(const char* shot) {
         houseMed.push_back(h.median);
     }
     const double cm = median(clearMed), hm = median(houseMed);
+    // The program's own thread (gathering, culling, batching, and the driver's vertex work and
+    // binning, which llvmpipe does on the calling thread), frames back to back.
+    auto threadCpu = [](Engine& e, RenderSystem& r) {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        for (int i = 0; i < 50; ++i) e.frame(1.0f / 60);
+        r.finish();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        return ((b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6) / 50;
+    };
+    const double houseCpu = threadCpu(*houseEngine, *houseR), clearCpu = threadCpu(*clearEngine, *clearR);
     const auto st = houseR->stats();
     std::printf("clear-and-present frame 1280x720:  %.3f ms median\n", cm);
-    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn in %d draws, %d culled): %.3f ms median\n",
-                boxes, size_t(7), st.drawn, st.drawCalls, st.culled, hm);
+    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn in %d draws, %d outside the view, %d behind walls): %.3f ms median\n",
+                boxes, size_t(7), st.drawn, st.drawCalls, st.culled, st.hidden, hm);
+    std::printf("own thread's CPU per frame: house %.3f ms, clear %.3f ms\n", houseCpu, clearCpu);
     std::printf("ratio: %.2f x  [budget 4 x: %s]\n", hm / cm, hm / cm <= 4 ? "ok" : "OVER");
     if (shot) houseR->saveScreenshot(shot);
     return 0;

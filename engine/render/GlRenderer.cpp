@@ -19,6 +19,8 @@ namespace {
 constexpr int kMaxLights = 8;
 constexpr size_t kBatchFloats = 15;          // position, normal, uv, colour, emission
 constexpr size_t kBatchMaxVertices = 1024;  // bigger meshes are drawn from their own GPU copy
+constexpr float kOccluderRadius = 1.0f;     // smaller things hide little and would only cost time
+constexpr size_t kOccluderIndices = 300;    // simple shapes only: walls, floors, slabs
 
 // Written within the GLES 3 subset; only the version line differs on a phone.
 const char* kHeader = "#version 330 core\nprecision highp float;\n";
@@ -547,6 +549,31 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
         it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
         (it.transparent ? transparent : opaque).push_back(&it);
+    }
+    // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most
+    // of what is in the frustum lies in other rooms.
+    if (!opaque.empty()) {
+        occlusion_.begin(viewProj, width_, height_);
+        for (const DrawItem* it : opaque)
+            if (it->radius >= kOccluderRadius && it->mesh->indices.size() <= kOccluderIndices)
+                occlusion_.addOccluder(it->model, *it->mesh);
+        occlusion_.finish();
+        auto hidden = [&](const DrawItem* it) {
+            const GpuMesh& gm = meshes_[it->mesh.get()];
+            Vector3 lo(1e30f), hi(-1e30f);
+            for (int k = 0; k < 8; ++k) {
+                const Vector3 c((k & 1) ? gm.boundsMax.x : gm.boundsMin.x, (k & 2) ? gm.boundsMax.y : gm.boundsMin.y,
+                                (k & 4) ? gm.boundsMax.z : gm.boundsMin.z);
+                const Vector3 w = Vector3(it->model * Vector4(c, 1));
+                lo = glm::min(lo, w);
+                hi = glm::max(hi, w);
+            }
+            if (occlusion_.visible(lo, hi)) return false;
+            ++stats_.hidden;
+            return true;
+        };
+        opaque.erase(std::remove_if(opaque.begin(), opaque.end(), hidden), opaque.end());
+        transparent.erase(std::remove_if(transparent.begin(), transparent.end(), hidden), transparent.end());
     }
     // Each object gets the lights that reach it, those nearest in range first.
     for (DrawItem* it : opaque) pickLights(*it, lights);

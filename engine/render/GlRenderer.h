@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/render/Texture.h"
 
@@ -76,6 +77,7 @@ public:
 
     struct Stats {
         int drawn = 0, culled = 0, lightsUsed = 0, batches = 0;  // batches = draw calls of the 3D frame
+        int hidden = 0;  // in the frustum but behind the big occluders
     };
     const Stats& stats() const { return stats_; }
 
@@ -129,6 +131,7 @@ private:
     std::string litError_;
     int overlayScreen_ = -1, overlayTex_ = -1;
     Stats stats_;
+    OcclusionBuffer occlusion_;
     std::vector<float> overlayVerts_;
     unsigned batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
     std::vector<float> batchVerts_;
