@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +51,7 @@ std::unique_ptr<Engine> makeEngine(int w, int h) {
     e->log().setEcho(false);
     e->scenes().setLoader([](Scene&) { return true; });
     e->scenes().loadNow("Scen");
+    if (const char* scale = std::getenv("HEX_SCALE")) e->app().renderScale = float(std::atof(scale));
     e->addSystem(std::make_unique<RenderSystem>(*e));
     return e;
 }

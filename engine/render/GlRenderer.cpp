@@ -359,7 +359,47 @@ bool GlRenderer::init(std::string& error) {
     return true;
 }
 
+void GlRenderer::releaseSceneTarget() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColorRb_) glDeleteRenderbuffers(1, &sceneColorRb_);
+    if (sceneDepthRb_) glDeleteRenderbuffers(1, &sceneDepthRb_);
+    sceneFbo_ = sceneColorRb_ = sceneDepthRb_ = 0;
+    sceneWidth_ = sceneHeight_ = 0;
+}
+
+bool GlRenderer::bindSceneTarget(float scale) {
+    const int w = std::max(1, int(std::lround(double(width_) * scale)));
+    const int h = std::max(1, int(std::lround(double(height_) * scale)));
+    if (!(scale < 1.0f) || (w >= width_ && h >= height_)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, width_, height_);
+        return false;
+    }
+    if (!sceneFbo_ || w != sceneWidth_ || h != sceneHeight_) {
+        releaseSceneTarget();
+        sceneWidth_ = w;
+        sceneHeight_ = h;
+        glGenRenderbuffers(1, &sceneColorRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColorRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenRenderbuffers(1, &sceneDepthRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &sceneFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColorRb_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepthRb_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            log_.error("renderer: the scene target of " + std::to_string(w) + "x" + std::to_string(h) +
+                       " is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glViewport(0, 0, w, h);
+    return true;
+}
+
 void GlRenderer::releaseTarget() {
+    releaseSceneTarget();
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (colorRb_) glDeleteRenderbuffers(1, &colorRb_);
     if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
@@ -513,6 +553,7 @@ unsigned GlRenderer::gpuTexture(const std::shared_ptr<Texture>& tex) {
 
 void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, const std::vector<LightItem>& lights) {
     stats_ = {};
+    const bool scaled = bindSceneTarget(s.renderScale);
     clearOnly(s.clearColor);
     const Matrix4 viewProj = s.projection * s.view;
 
@@ -547,20 +588,17 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
             continue;
         }
         it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
+        it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
         it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
         (it.transparent ? transparent : opaque).push_back(&it);
     }
     // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most
     // of what is in the frustum lies in other rooms.
     if (!opaque.empty()) {
-        occlusion_.begin(viewProj, width_, height_);
-        for (const DrawItem* it : opaque)
-            if (it->radius >= kOccluderRadius && it->mesh->indices.size() <= kOccluderIndices)
-                occlusion_.addOccluder(it->model, *it->mesh);
-        occlusion_.finish();
-        auto hidden = [&](const DrawItem* it) {
+        auto worldBox = [&](const DrawItem* it, Vector3& lo, Vector3& hi) {
             const GpuMesh& gm = meshes_[it->mesh.get()];
-            Vector3 lo(1e30f), hi(-1e30f);
+            lo = Vector3(1e30f);
+            hi = Vector3(-1e30f);
             for (int k = 0; k < 8; ++k) {
                 const Vector3 c((k & 1) ? gm.boundsMax.x : gm.boundsMin.x, (k & 2) ? gm.boundsMax.y : gm.boundsMin.y,
                                 (k & 4) ? gm.boundsMax.z : gm.boundsMin.z);
@@ -568,6 +606,23 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
                 lo = glm::min(lo, w);
                 hi = glm::max(hi, w);
             }
+        };
+        // Nearest first, so the far ones already behind them need not be drawn in.
+        std::vector<const DrawItem*> occluders;
+        for (const DrawItem* it : opaque)
+            if (it->radius >= kOccluderRadius && it->mesh->indices.size() <= kOccluderIndices) occluders.push_back(it);
+        std::sort(occluders.begin(), occluders.end(),
+                  [](const DrawItem* a, const DrawItem* b) { return a->viewDistance < b->viewDistance; });
+        occlusion_.begin(viewProj, width_, height_);
+        for (const DrawItem* it : occluders) {
+            Vector3 lo, hi;
+            worldBox(it, lo, hi);
+            if (!occlusion_.coveredSoFar(lo, hi)) occlusion_.addOccluder(it->model, *it->mesh);
+        }
+        occlusion_.finish();
+        auto hidden = [&](const DrawItem* it) {
+            Vector3 lo, hi;
+            worldBox(it, lo, hi);
             if (occlusion_.visible(lo, hi)) return false;
             ++stats_.hidden;
             return true;
@@ -819,6 +874,14 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glBindVertexArray(0);
+    if (scaled) {
+        // Up to the frame's size, smoothed; the interface is then drawn over it at full size.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, width_, height_);
+    }
 }
 
 void GlRenderer::pickLights(DrawItem& it, const std::vector<LightItem>& lights) {

@@ -24,6 +24,7 @@ void OcclusionBuffer::begin(const Matrix4& viewProj, int width, int height, int 
         w_ = std::max(1, int(std::lround(double(longSide) * width / height)));
     }
     near_.assign(size_t(w_) * size_t(h_), 0.0f);
+    shrunk_.clear();
     any_ = false;
 }
 
@@ -122,7 +123,15 @@ void OcclusionBuffer::finish() {
 }
 
 bool OcclusionBuffer::visible(const Vector3& boxMin, const Vector3& boxMax) const {
-    if (!any_ || shrunk_.empty()) return true;
+    return shrunk_.empty() || reaches(shrunk_, boxMin, boxMax);
+}
+
+bool OcclusionBuffer::coveredSoFar(const Vector3& boxMin, const Vector3& boxMax) const {
+    return !reaches(near_, boxMin, boxMax);
+}
+
+bool OcclusionBuffer::reaches(const std::vector<float>& buffer, const Vector3& boxMin, const Vector3& boxMax) const {
+    if (!any_) return true;
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, nearest = 1e30f;
     for (int k = 0; k < 8; ++k) {
         const Vector3 p((k & 1) ? boxMax.x : boxMin.x, (k & 2) ? boxMax.y : boxMin.y, (k & 4) ? boxMax.z : boxMin.z);
@@ -142,7 +151,7 @@ bool OcclusionBuffer::visible(const Vector3& boxMin, const Vector3& boxMax) cons
     if (x0 > x1 || y0 > y1) return true;  // off screen: the frustum judges that
     const float limit = 1.0f / (nearest - kMargin);
     for (int y = y0; y <= y1; ++y) {
-        const float* r = &shrunk_[size_t(y) * size_t(w_)];
+        const float* r = &buffer[size_t(y) * size_t(w_)];
         for (int x = x0; x <= x1; ++x)
             if (r[x] <= limit) return true;
     }

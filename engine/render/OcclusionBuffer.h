@@ -21,6 +21,9 @@ public:
     void finish();
     /// False only when the world-space box lies behind the occluders everywhere on screen.
     bool visible(const Vector3& boxMin, const Vector3& boxMax) const;
+    /// While adding: whether the box is already behind what was drawn (not shrunk, so only good for
+    /// skipping occluders that would add nothing).
+    bool coveredSoFar(const Vector3& boxMin, const Vector3& boxMax) const;
 
     int width() const { return w_; }
     int height() const { return h_; }
@@ -29,6 +32,7 @@ public:
 
 private:
     void triangle(const Vector4& a, const Vector4& b, const Vector4& c);
+    bool reaches(const std::vector<float>& buffer, const Vector3& boxMin, const Vector3& boxMax) const;
 
     Matrix4 viewProj_{1};
     int w_ = 0, h_ = 0;

@@ -144,6 +144,7 @@ void RenderSystem::gatherAndDraw() {
     setup.cameraPosition = cam->transform().position();
     setup.clearColor = rs ? rs->skyColor : cam->backgroundColor;
     setup.ambient = ambient();
+    setup.renderScale = std::clamp(engine_.app().renderScale, 0.25f, 1.0f);
     if (rs && rs->fog) {
         setup.fogMode = rs->fogMode == "linear" ? 2 : 1;
         setup.fogDensity = std::max(rs->fogDensity, 0.0f);
