@@ -28,14 +28,22 @@ void OcclusionBuffer::begin(const Matrix4& viewProj, int width, int height, int 
     any_ = false;
 }
 
-void OcclusionBuffer::addOccluder(const Matrix4& model, const Mesh& mesh) {
-    const Matrix4 mvp = viewProj_ * model;
+void OcclusionBuffer::addOccluder(const Matrix4& model, const Mesh& mesh, int side, const Vector3& eye) {
     const size_t n = mesh.positions.size();
-    std::vector<Vector4> clip(n);
-    for (size_t i = 0; i < n; ++i) clip[i] = mvp * Vector4(mesh.positions[i], 1);
+    world_.resize(n);
+    clip_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        world_[i] = Vector3(model * Vector4(mesh.positions[i], 1));
+        clip_[i] = viewProj_ * Vector4(world_[i], 1);
+    }
+    const std::vector<Vector4>& clip = clip_;
     for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         const uint32_t ia = mesh.indices[t], ib = mesh.indices[t + 1], ic = mesh.indices[t + 2];
         if (ia >= n || ib >= n || ic >= n) continue;
+        if (side != 0) {
+            const Vector3 out = glm::cross(world_[ib] - world_[ia], world_[ic] - world_[ia]) * float(side);
+            if (glm::dot(out, eye - world_[ia]) <= 0) continue;
+        }
         // Cut against the near plane (w = kNearW); what is left is a polygon of up to 4 corners.
         const Vector4 in[3] = {clip[ia], clip[ib], clip[ic]};
         Vector4 out[4];

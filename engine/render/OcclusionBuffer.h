@@ -16,7 +16,9 @@ public:
     /// longer side of a `width` x `height` view.
     void begin(const Matrix4& viewProj, int width, int height, int longSide = 256);
     /// Draws a mesh placed by `model` into the buffer as something that hides what lies behind it.
-    void addOccluder(const Matrix4& model, const Mesh& mesh);
+    /// `side` as the renderer's (+1 / -1: closed, the way its outside winds in world space; 0: open):
+    /// a closed mesh's far side is skipped, its near side hides the same.
+    void addOccluder(const Matrix4& model, const Mesh& mesh, int side = 0, const Vector3& eye = Vector3(0));
     /// Done adding occluders: shrinks their coverage so partly covered pixels count as open.
     void finish();
     /// False only when the world-space box lies behind the occluders everywhere on screen.
@@ -38,6 +40,8 @@ private:
     int w_ = 0, h_ = 0;
     bool any_ = false;
     std::vector<float> near_, shrunk_;  // 1 / clip w, larger is nearer
+    std::vector<Vector3> world_;        // an occluder's corners, kept to spare allocations
+    std::vector<Vector4> clip_;
 };
 
 }  // namespace hex
