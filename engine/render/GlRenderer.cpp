@@ -67,14 +67,27 @@ uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec4 uFog;       // mode, density, start, end
 uniform vec3 uFogColor;
+#define LIGHTS (SPOTS + POINTS + DIRS)
 #if LIGHTS > 0
-// Every kind of light goes through one formula: a directional light sits far away with no falloff,
-// a point light has a cone wider than the sphere.
+// Spot lights first, then point lights, then directional ones: each kind does only its own sums.
 uniform vec4 uLightPos[LIGHTS];    // xyz
 uniform vec4 uLightDir[LIGHTS];    // travel direction, cos of the outer half-angle
 uniform vec4 uLightColor[LIGHTS];  // colour times intensity, 1 / range^2
 uniform vec4 uLightCone[LIGHTS];   // cos of the inner half-angle
 #endif
+#if SPOTS + POINTS > 0
+// Smooth to nothing at the range; L is the way to the light.
+float falloff(int i, out vec3 L) {
+    vec3 d = uLightPos[i].xyz - vWorld;
+    float d2 = max(dot(d, d), 1e-6);
+    L = d * inversesqrt(d2);
+    float x = d2 * uLightColor[i].w;
+    float win = clamp(1.0 - x * x, 0.0, 1.0);
+    return win * win / (1.0 + 8.0 * x);
+}
+#endif
+// A little light wraps past the edge, so faces turned just away are not cut off flat.
+float facing(vec3 n, vec3 L) { return max((dot(n, L) + 0.15) / 1.15, 0.0); }
 out vec4 fragColor;
 void main() {
     vec3 toCam = uCamPos - vWorld;
@@ -90,18 +103,22 @@ void main() {
     vec3 albedo = base.rgb * base.rgb;
     float dist = length(toCam);
     vec3 light = uAmbient * uAmbient;
-#if LIGHTS > 0
-    for (int i = 0; i < LIGHTS; ++i) {
-        vec3 d = uLightPos[i].xyz - vWorld;
-        float d2 = max(dot(d, d), 1e-6);
-        vec3 L = d * inversesqrt(d2);
-        float x = d2 * uLightColor[i].w;
-        float win = clamp(1.0 - x * x, 0.0, 1.0);
-        float att = win * win / (1.0 + 8.0 * x);
-        att *= smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
-        float diff = max((dot(n, L) + 0.15) / 1.15, 0.0);
-        light += uLightColor[i].rgb * (diff * att);
+#if SPOTS > 0
+    for (int i = 0; i < SPOTS; ++i) {
+        vec3 L;
+        float att = falloff(i, L) * smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
+        light += uLightColor[i].rgb * (facing(n, L) * att);
     }
+#endif
+#if POINTS > 0
+    for (int i = SPOTS; i < SPOTS + POINTS; ++i) {
+        vec3 L;
+        float att = falloff(i, L);
+        light += uLightColor[i].rgb * (facing(n, L) * att);
+    }
+#endif
+#if DIRS > 0
+    for (int i = SPOTS + POINTS; i < LIGHTS; ++i) light += uLightColor[i].rgb * facing(n, -uLightDir[i].xyz);
 #endif
     vec3 e = uEmission + vEmission;
     vec3 c = sqrt(min(albedo * light + e * e, vec3(1.0)));
@@ -267,25 +284,26 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &batchVao_);
     glDeleteBuffers(1, &batchVbo_);
     glDeleteBuffers(1, &batchEbo_);
-    for (auto& kind : lit_)
-        for (auto& p : kind) glDeleteProgram(p.id);
+    for (auto& [k, p] : lit_) glDeleteProgram(p.id);
     glDeleteProgram(overlayProgram_);
     glDeleteProgram(depthProgram_);
     releaseTarget();
 }
 
-GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int lights) {
-    LitProgram& p = lit_[seeThrough ? 1 : 0][lights];
-    if (p.id || p.failed) return p.failed ? lit_[0][0] : p;
-    // Opaque surfaces never discard, so the rasteriser can test and write depth before shading; a
-    // fixed light count lets it unroll the loop.
-    const std::string defines =
-        "#define LIGHTS " + std::to_string(lights) + "\n" + (seeThrough ? "#define SEE_THROUGH\n" : "");
+GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int points, int dirs) {
+    const int key = (seeThrough ? 1000 : 0) + spots * 100 + points * 10 + dirs;
+    LitProgram& p = lit_[key];
+    if (p.id || p.failed) return p.failed ? lit_[0] : p;
+    // Opaque surfaces never discard, so the rasteriser can test and write depth before shading; fixed
+    // light counts let it unroll the loops.
+    const std::string defines = "#define SPOTS " + std::to_string(spots) + "\n#define POINTS " +
+                                std::to_string(points) + "\n#define DIRS " + std::to_string(dirs) + "\n" +
+                                (seeThrough ? "#define SEE_THROUGH\n" : "");
     p.id = link(kLitVertex, kLitFragment, litError_, defines.c_str());
     if (!p.id) {
         p.failed = true;
-        log_.error("renderer: the shader for " + std::to_string(lights) + " lights: " + litError_);
-        return lit_[0][0];
+        log_.error("renderer: the shader for " + std::to_string(spots + points + dirs) + " lights: " + litError_);
+        return lit_[0];
     }
     auto L = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.u = {L("uModel"),    L("uViewProj"),   L("uNormalMat"), L("uTexST"),     L("uColor"),
@@ -298,7 +316,7 @@ GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int lights) {
 
 bool GlRenderer::init(std::string& error) {
     // One variant per light count is made when first needed; the unlit one must exist from the start.
-    if (!litProgram(false, 0).id) {
+    if (!litProgram(false, 0, 0, 0).id) {
         error = litError_;
         return false;
     }
@@ -776,8 +794,8 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
 
     bool seeThrough = false;
     const LitProgram* current = nullptr;
-    auto useProgram = [&](int lightCount) {
-        LitProgram& p = litProgram(seeThrough, lightCount);
+    auto useProgram = [&](int spots, int points, int dirs) {
+        LitProgram& p = litProgram(seeThrough, spots, points, dirs);
         if (&p == current) return;
         current = &p;
         u_ = p.u;
@@ -799,27 +817,26 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     auto useLights = [&](const DrawItem& it) {
         const int count = it.lightCount;
         Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
-        for (int i = 0; i < count; ++i) {
-            const LightItem& l = lights[it.lights[i]];
-            if (l.type == 0) {
-                // Far away along its direction, no falloff, no cone.
-                lp[i] = Vector4(-l.direction * 1e5f, 0);
-                lc[i] = Vector4(l.color, 0);
-            } else {
-                lp[i] = Vector4(l.position, 0);
-                lc[i] = Vector4(l.color, 1.0f / std::max(l.range * l.range, 1e-6f));
+        int kinds[3] = {0, 0, 0};  // spot, point, directional
+        int n = 0;
+        for (const int type : {2, 1, 0})
+            for (int i = 0; i < count; ++i) {
+                const LightItem& l = lights[it.lights[i]];
+                if (l.type != type) continue;
+                ++kinds[2 - type];
+                lp[n] = Vector4(l.position, 0);
+                lc[n] = Vector4(l.color, type == 0 ? 0.0f : 1.0f / std::max(l.range * l.range, 1e-6f));
+                ld[n] = Vector4(l.direction, type == 2 ? l.cosOuter : -3.0f);
+                lk[n] = Vector4(type == 2 ? l.cosInner : -2.0f, 0, 0, 0);
+                ++n;
             }
-            const bool cone = l.type == 2;
-            ld[i] = Vector4(l.direction, cone ? l.cosOuter : -3.0f);
-            lk[i] = Vector4(cone ? l.cosInner : -2.0f, 0, 0, 0);
-        }
-        stats_.lightsUsed += count;
-        useProgram(count);
-        if (count) {
-            glUniform4fv(u_.lightPos, GLsizei(count), glm::value_ptr(lp[0]));
-            glUniform4fv(u_.lightDir, GLsizei(count), glm::value_ptr(ld[0]));
-            glUniform4fv(u_.lightColor, GLsizei(count), glm::value_ptr(lc[0]));
-            glUniform4fv(u_.lightCone, GLsizei(count), glm::value_ptr(lk[0]));
+        stats_.lightsUsed += n;
+        useProgram(kinds[0], kinds[1], kinds[2]);
+        if (n) {
+            glUniform4fv(u_.lightPos, GLsizei(n), glm::value_ptr(lp[0]));
+            glUniform4fv(u_.lightDir, GLsizei(n), glm::value_ptr(ld[0]));
+            glUniform4fv(u_.lightColor, GLsizei(n), glm::value_ptr(lc[0]));
+            glUniform4fv(u_.lightCone, GLsizei(n), glm::value_ptr(lk[0]));
         }
     };
     // A big mesh, or a see-through one, is drawn from its cached GPU copy with its own material.

@@ -133,8 +133,8 @@ private:
         int frame = -1;  // frame whose camera and fog it was given
         bool failed = false;
     };
-    LitProgram& litProgram(bool seeThrough, int lights);
-    LitProgram lit_[2][9];  // [opaque, see-through][light count]
+    LitProgram& litProgram(bool seeThrough, int spots, int points, int dirs);
+    std::unordered_map<int, LitProgram> lit_;  // by see-through and the count of each kind of light
     std::string litError_;
     int overlayScreen_ = -1, overlayTex_ = -1;
     Stats stats_;
