@@ -635,7 +635,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         for (const DrawItem* it : occluders) {
             Vector3 lo, hi;
             worldBox(it, lo, hi);
-            if (!occlusion_.coveredSoFar(lo, hi)) occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
+            if (occlusion_.worthAdding(lo, hi)) occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
         }
         occlusion_.finish();
         auto hidden = [&](const DrawItem* it) {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kNearW = 0.02f;   // triangles are cut where they come closer than this
 constexpr float kMargin = 0.05f;  // objects count this much nearer than they are (flush parts stay)
+constexpr int kTile = 8;          // pixels a side of the tiles that keep their farthest depth
 
 }  // namespace
 
@@ -128,23 +129,50 @@ void OcclusionBuffer::finish() {
         float* o = &shrunk_[size_t(y) * size_t(w_)];
         for (int x = 0; x < w_; ++x) o[x] = std::min({up[x], mid[x], dn[x]});
     }
+    tilesX_ = (w_ + kTile - 1) / kTile;
+    const int tilesY = (h_ + kTile - 1) / kTile;
+    tiles_.assign(size_t(tilesX_) * size_t(tilesY), 1e30f);
+    for (int y = 0; y < h_; ++y) {
+        const float* r = &shrunk_[size_t(y) * size_t(w_)];
+        float* t = &tiles_[size_t(y / kTile) * size_t(tilesX_)];
+        for (int x = 0; x < w_; ++x) t[x / kTile] = std::min(t[x / kTile], r[x]);
+    }
 }
 
 bool OcclusionBuffer::visible(const Vector3& boxMin, const Vector3& boxMax) const {
-    return shrunk_.empty() || reaches(shrunk_, boxMin, boxMax);
+    if (shrunk_.empty()) return true;
+    Outline o;
+    if (!any_ || !outline(boxMin, boxMax, o)) return true;
+    const float limit = 1.0f / (o.nearest - kMargin);
+    // Tiles wholly nearer than the box are passed over without looking at their pixels.
+    for (int ty = o.y0 / kTile; ty <= o.y1 / kTile; ++ty)
+        for (int tx = o.x0 / kTile; tx <= o.x1 / kTile; ++tx) {
+            if (tiles_[size_t(ty) * size_t(tilesX_) + size_t(tx)] > limit) continue;
+            const int ya = std::max(o.y0, ty * kTile), yb = std::min(o.y1, ty * kTile + kTile - 1);
+            const int xa = std::max(o.x0, tx * kTile), xb = std::min(o.x1, tx * kTile + kTile - 1);
+            for (int y = ya; y <= yb; ++y) {
+                const float* r = &shrunk_[size_t(y) * size_t(w_)];
+                for (int x = xa; x <= xb; ++x)
+                    if (r[x] <= limit) return true;
+            }
+        }
+    return false;
 }
 
-bool OcclusionBuffer::coveredSoFar(const Vector3& boxMin, const Vector3& boxMax) const {
-    return !reaches(near_, boxMin, boxMax);
+bool OcclusionBuffer::worthAdding(const Vector3& boxMin, const Vector3& boxMax) const {
+    Outline o;
+    if (!outline(boxMin, boxMax, o)) return true;
+    // Shrunk by a pixel all round, anything under three pixels across would leave nothing.
+    if (o.x1 - o.x0 < 4 || o.y1 - o.y0 < 4) return false;
+    return reaches(near_, boxMin, boxMax);
 }
 
-bool OcclusionBuffer::reaches(const std::vector<float>& buffer, const Vector3& boxMin, const Vector3& boxMax) const {
-    if (!any_) return true;
+bool OcclusionBuffer::outline(const Vector3& boxMin, const Vector3& boxMax, Outline& o) const {
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, nearest = 1e30f;
     for (int k = 0; k < 8; ++k) {
         const Vector3 p((k & 1) ? boxMax.x : boxMin.x, (k & 2) ? boxMax.y : boxMin.y, (k & 4) ? boxMax.z : boxMin.z);
         const Vector4 c = viewProj_ * Vector4(p, 1);
-        if (!(c.w > kNearW + kMargin)) return true;  // reaches the camera: not worth judging
+        if (!(c.w > kNearW + kMargin)) return false;  // reaches the camera: not worth judging
         nearest = std::min(nearest, c.w);
         const float iw = 1.0f / c.w;
         const float sx = (c.x * iw * 0.5f + 0.5f) * float(w_), sy = (c.y * iw * 0.5f + 0.5f) * float(h_);
@@ -154,13 +182,21 @@ bool OcclusionBuffer::reaches(const std::vector<float>& buffer, const Vector3& b
         maxY = std::max(maxY, sy);
     }
     // Every pixel the box's outline touches, one more all round.
-    const int x0 = std::max(0, int(std::floor(minX)) - 1), x1 = std::min(w_ - 1, int(std::floor(maxX)) + 1);
-    const int y0 = std::max(0, int(std::floor(minY)) - 1), y1 = std::min(h_ - 1, int(std::floor(maxY)) + 1);
-    if (x0 > x1 || y0 > y1) return true;  // off screen: the frustum judges that
-    const float limit = 1.0f / (nearest - kMargin);
-    for (int y = y0; y <= y1; ++y) {
+    o.x0 = std::max(0, int(std::floor(minX)) - 1);
+    o.x1 = std::min(w_ - 1, int(std::floor(maxX)) + 1);
+    o.y0 = std::max(0, int(std::floor(minY)) - 1);
+    o.y1 = std::min(h_ - 1, int(std::floor(maxY)) + 1);
+    o.nearest = nearest;
+    return o.x0 <= o.x1 && o.y0 <= o.y1;  // off screen: the frustum judges that
+}
+
+bool OcclusionBuffer::reaches(const std::vector<float>& buffer, const Vector3& boxMin, const Vector3& boxMax) const {
+    Outline o;
+    if (!any_ || !outline(boxMin, boxMax, o)) return true;
+    const float limit = 1.0f / (o.nearest - kMargin);
+    for (int y = o.y0; y <= o.y1; ++y) {
         const float* r = &buffer[size_t(y) * size_t(w_)];
-        for (int x = x0; x <= x1; ++x)
+        for (int x = o.x0; x <= o.x1; ++x)
             if (r[x] <= limit) return true;
     }
     return false;
