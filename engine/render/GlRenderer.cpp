@@ -315,7 +315,7 @@ GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int p
 }
 
 bool GlRenderer::init(std::string& error) {
-    // One variant per light count is made when first needed; the unlit one must exist from the start.
+    // One variant per mix of lights is made when first needed; the unlit one must exist from the start.
     if (!litProgram(false, 0, 0, 0).id) {
         error = litError_;
         return false;
