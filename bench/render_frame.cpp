@@ -4,12 +4,17 @@
 //                                1280x720 beside a clear-and-present-only frame, medians and their ratio
 //   render_frame --startup       program start to the first drawn frame (a fresh process each run)
 //   render_frame --shot FILE     also write the house frame as a PNG
+//   render_frame --scale F       draw the 3D scene at F of the size and scale it up (both frames); the
+//                                clear frame at full size is measured as well, as the fair baseline
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -215,8 +220,14 @@ int startup(const char* self) {
     return m <= 300 ? 0 : 1;
 }
 
-int frameCost(const char* shot) {
+int frameCost(const char* shot, float scale) {
+    // The plain clear-and-present frame at full size, whatever the scale being tried.
+    auto plainEngine = makeEngine(1280, 720);
+    auto* plainR = plainEngine->system<RenderSystem>();
+    addViewer(plainEngine->scenes().current());
+
     auto clearEngine = makeEngine(1280, 720);
+    clearEngine->app().renderScale = scale;
     auto* clearR = clearEngine->system<RenderSystem>();
     if (!clearR->drawing()) {
         std::printf("no GL: %s\n", clearR->startError().c_str());
@@ -225,27 +236,50 @@ int frameCost(const char* shot) {
     addViewer(clearEngine->scenes().current());
 
     auto houseEngine = makeEngine(1280, 720);
+    houseEngine->app().renderScale = scale;
     auto* houseR = houseEngine->system<RenderSystem>();
     addViewer(houseEngine->scenes().current());
     const int boxes = buildHouse(houseEngine->scenes().current());
 
     // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
+    const bool scaled = scale < 1;
     timeFrames(*clearEngine, *clearR, 20);
     timeFrames(*houseEngine, *houseR, 20);
-    std::vector<double> clearMed, houseMed;
-    FrameTimes c{}, h{};
+    if (scaled) timeFrames(*plainEngine, *plainR, 20);
+    std::vector<double> clearMed, houseMed, plainMed;
     for (int block = 0; block < 5; ++block) {
-        c = timeFrames(*clearEngine, *clearR, 40);
-        h = timeFrames(*houseEngine, *houseR, 40);
-        clearMed.push_back(c.median);
-        houseMed.push_back(h.median);
+        clearMed.push_back(timeFrames(*clearEngine, *clearR, 40).median);
+        houseMed.push_back(timeFrames(*houseEngine, *houseR, 40).median);
+        if (scaled) plainMed.push_back(timeFrames(*plainEngine, *plainR, 40).median);
     }
     const double cm = median(clearMed), hm = median(houseMed);
+    const double pm = scaled ? median(plainMed) : cm;
+    // The program's own thread (gathering, culling, batching, and the driver's vertex work and
+    // binning, which llvmpipe does on the calling thread), frames back to back.
+    auto threadCpu = [](Engine& e, RenderSystem& r) {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        for (int i = 0; i < 50; ++i) e.frame(1.0f / 60);
+        r.finish();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        return ((b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6) / 50;
+    };
+    const double houseCpu = threadCpu(*houseEngine, *houseR), clearCpu = threadCpu(*clearEngine, *clearR);
     const auto st = houseR->stats();
-    std::printf("clear-and-present frame 1280x720:  %.3f ms median\n", cm);
-    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn in %d draws, %d culled): %.3f ms median\n",
-                boxes, size_t(7), st.drawn, st.drawCalls, st.culled, hm);
-    std::printf("ratio: %.2f x  [budget 4 x: %s]\n", hm / cm, hm / cm <= 4 ? "ok" : "OVER");
+    if (scaled) {
+        std::printf("render scale %.2f (scene %dx%d, scaled up)\n", double(scale), int(std::lround(1280 * scale)),
+                    int(std::lround(720 * scale)));
+        std::printf("clear-and-present frame 1280x720, full size:  %.3f ms median\n", pm);
+        std::printf("clear-and-present frame 1280x720, scaled up:  %.3f ms median\n", cm);
+    } else {
+        std::printf("clear-and-present frame 1280x720:  %.3f ms median\n", cm);
+    }
+    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn in %d draws, %d outside the view, %d behind walls): %.3f ms median\n",
+                boxes, size_t(7), st.drawn, st.drawCalls, st.culled, st.hidden, hm);
+    std::printf("own thread's CPU per frame: house %.3f ms, clear %.3f ms\n", houseCpu, clearCpu);
+    // The budget is judged against the full-size clear frame: the scale-up is part of the house frame's cost.
+    if (scaled) std::printf("ratio against the scaled-up clear frame: %.2f x (not the budget's)\n", hm / cm);
+    std::printf("ratio: %.2f x  [budget 4 x: %s]\n", hm / pm, hm / pm <= 4 ? "ok" : "OVER");
     if (shot) houseR->saveScreenshot(shot);
     return 0;
 }
@@ -254,10 +288,12 @@ int frameCost(const char* shot) {
 
 int main(int argc, char** argv) {
     const char* shot = nullptr;
+    float scale = 1;
     for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::clamp(float(std::atof(argv[++i])), 0.25f, 1.0f);
         if (!std::strcmp(argv[i], "--startup")) return startup("/proc/self/exe");
         if (!std::strcmp(argv[i], "--startup-child")) return startupChild();
         if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
     }
-    return frameCost(shot);
+    return frameCost(shot, scale);
 }

@@ -26,6 +26,9 @@ public:
     int refreshRate = 60;
     int targetFrameRate = -1;  // -1: as fast as vertical sync allows
     int vSyncCount = 1;
+    // The 3D scene is drawn at this fraction of the screen's width and height and scaled up; the
+    // interface is always drawn at full size.
+    float renderScale = 1;
 
 private:
     Log& log_;

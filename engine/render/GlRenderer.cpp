@@ -19,6 +19,8 @@ namespace {
 constexpr int kMaxLights = 8;
 constexpr size_t kBatchFloats = 15;          // position, normal, uv, colour, emission
 constexpr size_t kBatchMaxVertices = 1024;  // bigger meshes are drawn from their own GPU copy
+constexpr float kOccluderRadius = 1.0f;     // smaller things hide little and would only cost time
+constexpr size_t kOccluderIndices = 300;    // simple shapes only: walls, floors, slabs
 
 // Written within the GLES 3 subset; only the version line differs on a phone.
 const char* kHeader = "#version 330 core\nprecision highp float;\n";
@@ -65,14 +67,27 @@ uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec4 uFog;       // mode, density, start, end
 uniform vec3 uFogColor;
+#define LIGHTS (SPOTS + POINTS + DIRS)
 #if LIGHTS > 0
-// Every kind of light goes through one formula: a directional light sits far away with no falloff,
-// a point light has a cone wider than the sphere.
+// Spot lights first, then point lights, then directional ones: each kind does only its own sums.
 uniform vec4 uLightPos[LIGHTS];    // xyz
 uniform vec4 uLightDir[LIGHTS];    // travel direction, cos of the outer half-angle
 uniform vec4 uLightColor[LIGHTS];  // colour times intensity, 1 / range^2
 uniform vec4 uLightCone[LIGHTS];   // cos of the inner half-angle
 #endif
+#if SPOTS + POINTS > 0
+// Smooth to nothing at the range; L is the way to the light.
+float falloff(int i, out vec3 L) {
+    vec3 d = uLightPos[i].xyz - vWorld;
+    float d2 = max(dot(d, d), 1e-6);
+    L = d * inversesqrt(d2);
+    float x = d2 * uLightColor[i].w;
+    float win = clamp(1.0 - x * x, 0.0, 1.0);
+    return win * win / (1.0 + 8.0 * x);
+}
+#endif
+// A little light wraps past the edge, so faces turned just away are not cut off flat.
+float facing(vec3 n, vec3 L) { return max((dot(n, L) + 0.15) / 1.15, 0.0); }
 out vec4 fragColor;
 void main() {
     vec3 toCam = uCamPos - vWorld;
@@ -88,18 +103,22 @@ void main() {
     vec3 albedo = base.rgb * base.rgb;
     float dist = length(toCam);
     vec3 light = uAmbient * uAmbient;
-#if LIGHTS > 0
-    for (int i = 0; i < LIGHTS; ++i) {
-        vec3 d = uLightPos[i].xyz - vWorld;
-        float d2 = max(dot(d, d), 1e-6);
-        vec3 L = d * inversesqrt(d2);
-        float x = d2 * uLightColor[i].w;
-        float win = clamp(1.0 - x * x, 0.0, 1.0);
-        float att = win * win / (1.0 + 8.0 * x);
-        att *= smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
-        float diff = max((dot(n, L) + 0.15) / 1.15, 0.0);
-        light += uLightColor[i].rgb * (diff * att);
+#if SPOTS > 0
+    for (int i = 0; i < SPOTS; ++i) {
+        vec3 L;
+        float att = falloff(i, L) * smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
+        light += uLightColor[i].rgb * (facing(n, L) * att);
     }
+#endif
+#if POINTS > 0
+    for (int i = SPOTS; i < SPOTS + POINTS; ++i) {
+        vec3 L;
+        float att = falloff(i, L);
+        light += uLightColor[i].rgb * (facing(n, L) * att);
+    }
+#endif
+#if DIRS > 0
+    for (int i = SPOTS + POINTS; i < LIGHTS; ++i) light += uLightColor[i].rgb * facing(n, -uLightDir[i].xyz);
 #endif
     vec3 e = uEmission + vEmission;
     vec3 c = sqrt(min(albedo * light + e * e, vec3(1.0)));
@@ -265,25 +284,26 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &batchVao_);
     glDeleteBuffers(1, &batchVbo_);
     glDeleteBuffers(1, &batchEbo_);
-    for (auto& kind : lit_)
-        for (auto& p : kind) glDeleteProgram(p.id);
+    for (auto& [k, p] : lit_) glDeleteProgram(p.id);
     glDeleteProgram(overlayProgram_);
     glDeleteProgram(depthProgram_);
     releaseTarget();
 }
 
-GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int lights) {
-    LitProgram& p = lit_[seeThrough ? 1 : 0][lights];
-    if (p.id || p.failed) return p.failed ? lit_[0][0] : p;
-    // Opaque surfaces never discard, so the rasteriser can test and write depth before shading; a
-    // fixed light count lets it unroll the loop.
-    const std::string defines =
-        "#define LIGHTS " + std::to_string(lights) + "\n" + (seeThrough ? "#define SEE_THROUGH\n" : "");
+GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int points, int dirs) {
+    const int key = (seeThrough ? 1000 : 0) + spots * 100 + points * 10 + dirs;
+    LitProgram& p = lit_[key];
+    if (p.id || p.failed) return p.failed ? lit_[0] : p;
+    // Opaque surfaces never discard, so the rasteriser can test and write depth before shading; fixed
+    // light counts let it unroll the loops.
+    const std::string defines = "#define SPOTS " + std::to_string(spots) + "\n#define POINTS " +
+                                std::to_string(points) + "\n#define DIRS " + std::to_string(dirs) + "\n" +
+                                (seeThrough ? "#define SEE_THROUGH\n" : "");
     p.id = link(kLitVertex, kLitFragment, litError_, defines.c_str());
     if (!p.id) {
         p.failed = true;
-        log_.error("renderer: the shader for " + std::to_string(lights) + " lights: " + litError_);
-        return lit_[0][0];
+        log_.error("renderer: the shader for " + std::to_string(spots + points + dirs) + " lights: " + litError_);
+        return lit_[0];
     }
     auto L = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.u = {L("uModel"),    L("uViewProj"),   L("uNormalMat"), L("uTexST"),     L("uColor"),
@@ -295,8 +315,8 @@ GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int lights) {
 }
 
 bool GlRenderer::init(std::string& error) {
-    // One variant per light count is made when first needed; the unlit one must exist from the start.
-    if (!litProgram(false, 0).id) {
+    // One variant per mix of lights is made when first needed; the unlit one must exist from the start.
+    if (!litProgram(false, 0, 0, 0).id) {
         error = litError_;
         return false;
     }
@@ -357,7 +377,47 @@ bool GlRenderer::init(std::string& error) {
     return true;
 }
 
+void GlRenderer::releaseSceneTarget() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColorRb_) glDeleteRenderbuffers(1, &sceneColorRb_);
+    if (sceneDepthRb_) glDeleteRenderbuffers(1, &sceneDepthRb_);
+    sceneFbo_ = sceneColorRb_ = sceneDepthRb_ = 0;
+    sceneWidth_ = sceneHeight_ = 0;
+}
+
+bool GlRenderer::bindSceneTarget(float scale) {
+    const int w = std::max(1, int(std::lround(double(width_) * scale)));
+    const int h = std::max(1, int(std::lround(double(height_) * scale)));
+    if (!(scale < 1.0f) || (w >= width_ && h >= height_)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, width_, height_);
+        return false;
+    }
+    if (!sceneFbo_ || w != sceneWidth_ || h != sceneHeight_) {
+        releaseSceneTarget();
+        sceneWidth_ = w;
+        sceneHeight_ = h;
+        glGenRenderbuffers(1, &sceneColorRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColorRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glGenRenderbuffers(1, &sceneDepthRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glGenFramebuffers(1, &sceneFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColorRb_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepthRb_);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+            log_.error("renderer: the scene target of " + std::to_string(w) + "x" + std::to_string(h) +
+                       " is incomplete");
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    glViewport(0, 0, w, h);
+    return true;
+}
+
 void GlRenderer::releaseTarget() {
+    releaseSceneTarget();
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
     if (colorRb_) glDeleteRenderbuffers(1, &colorRb_);
     if (depthRb_) glDeleteRenderbuffers(1, &depthRb_);
@@ -511,6 +571,7 @@ unsigned GlRenderer::gpuTexture(const std::shared_ptr<Texture>& tex) {
 
 void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, const std::vector<LightItem>& lights) {
     stats_ = {};
+    const bool scaled = bindSceneTarget(s.renderScale);
     clearOnly(s.clearColor);
     const Matrix4 viewProj = s.projection * s.view;
 
@@ -545,8 +606,47 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
             continue;
         }
         it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
+        it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
         it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
         (it.transparent ? transparent : opaque).push_back(&it);
+    }
+    // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most
+    // of what is in the frustum lies in other rooms.
+    if (!opaque.empty()) {
+        auto worldBox = [&](const DrawItem* it, Vector3& lo, Vector3& hi) {
+            const GpuMesh& gm = meshes_[it->mesh.get()];
+            lo = Vector3(1e30f);
+            hi = Vector3(-1e30f);
+            for (int k = 0; k < 8; ++k) {
+                const Vector3 c((k & 1) ? gm.boundsMax.x : gm.boundsMin.x, (k & 2) ? gm.boundsMax.y : gm.boundsMin.y,
+                                (k & 4) ? gm.boundsMax.z : gm.boundsMin.z);
+                const Vector3 w = Vector3(it->model * Vector4(c, 1));
+                lo = glm::min(lo, w);
+                hi = glm::max(hi, w);
+            }
+        };
+        // Nearest first, so the far ones already behind them need not be drawn in.
+        std::vector<const DrawItem*> occluders;
+        for (const DrawItem* it : opaque)
+            if (it->radius >= kOccluderRadius && it->mesh->indices.size() <= kOccluderIndices) occluders.push_back(it);
+        std::sort(occluders.begin(), occluders.end(),
+                  [](const DrawItem* a, const DrawItem* b) { return a->viewDistance < b->viewDistance; });
+        occlusion_.begin(viewProj, width_, height_);
+        for (const DrawItem* it : occluders) {
+            Vector3 lo, hi;
+            worldBox(it, lo, hi);
+            if (occlusion_.worthAdding(lo, hi)) occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
+        }
+        occlusion_.finish();
+        auto hidden = [&](const DrawItem* it) {
+            Vector3 lo, hi;
+            worldBox(it, lo, hi);
+            if (occlusion_.visible(lo, hi)) return false;
+            ++stats_.hidden;
+            return true;
+        };
+        opaque.erase(std::remove_if(opaque.begin(), opaque.end(), hidden), opaque.end());
+        transparent.erase(std::remove_if(transparent.begin(), transparent.end(), hidden), transparent.end());
     }
     // Each object gets the lights that reach it, those nearest in range first.
     for (DrawItem* it : opaque) pickLights(*it, lights);
@@ -694,8 +794,8 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
 
     bool seeThrough = false;
     const LitProgram* current = nullptr;
-    auto useProgram = [&](int lightCount) {
-        LitProgram& p = litProgram(seeThrough, lightCount);
+    auto useProgram = [&](int spots, int points, int dirs) {
+        LitProgram& p = litProgram(seeThrough, spots, points, dirs);
         if (&p == current) return;
         current = &p;
         u_ = p.u;
@@ -717,27 +817,26 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     auto useLights = [&](const DrawItem& it) {
         const int count = it.lightCount;
         Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
-        for (int i = 0; i < count; ++i) {
-            const LightItem& l = lights[it.lights[i]];
-            if (l.type == 0) {
-                // Far away along its direction, no falloff, no cone.
-                lp[i] = Vector4(-l.direction * 1e5f, 0);
-                lc[i] = Vector4(l.color, 0);
-            } else {
-                lp[i] = Vector4(l.position, 0);
-                lc[i] = Vector4(l.color, 1.0f / std::max(l.range * l.range, 1e-6f));
+        int kinds[3] = {0, 0, 0};  // spot, point, directional
+        int n = 0;
+        for (const int type : {2, 1, 0})
+            for (int i = 0; i < count; ++i) {
+                const LightItem& l = lights[it.lights[i]];
+                if (l.type != type) continue;
+                ++kinds[2 - type];
+                lp[n] = Vector4(l.position, 0);
+                lc[n] = Vector4(l.color, type == 0 ? 0.0f : 1.0f / std::max(l.range * l.range, 1e-6f));
+                ld[n] = Vector4(l.direction, type == 2 ? l.cosOuter : -3.0f);
+                lk[n] = Vector4(type == 2 ? l.cosInner : -2.0f, 0, 0, 0);
+                ++n;
             }
-            const bool cone = l.type == 2;
-            ld[i] = Vector4(l.direction, cone ? l.cosOuter : -3.0f);
-            lk[i] = Vector4(cone ? l.cosInner : -2.0f, 0, 0, 0);
-        }
-        stats_.lightsUsed += count;
-        useProgram(count);
-        if (count) {
-            glUniform4fv(u_.lightPos, GLsizei(count), glm::value_ptr(lp[0]));
-            glUniform4fv(u_.lightDir, GLsizei(count), glm::value_ptr(ld[0]));
-            glUniform4fv(u_.lightColor, GLsizei(count), glm::value_ptr(lc[0]));
-            glUniform4fv(u_.lightCone, GLsizei(count), glm::value_ptr(lk[0]));
+        stats_.lightsUsed += n;
+        useProgram(kinds[0], kinds[1], kinds[2]);
+        if (n) {
+            glUniform4fv(u_.lightPos, GLsizei(n), glm::value_ptr(lp[0]));
+            glUniform4fv(u_.lightDir, GLsizei(n), glm::value_ptr(ld[0]));
+            glUniform4fv(u_.lightColor, GLsizei(n), glm::value_ptr(lc[0]));
+            glUniform4fv(u_.lightCone, GLsizei(n), glm::value_ptr(lk[0]));
         }
     };
     // A big mesh, or a see-through one, is drawn from its cached GPU copy with its own material.
@@ -792,6 +891,14 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glBindVertexArray(0);
+    if (scaled) {
+        // Up to the frame's size, smoothed; the interface is then drawn over it at full size.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+        glViewport(0, 0, width_, height_);
+    }
 }
 
 void GlRenderer::pickLights(DrawItem& it, const std::vector<LightItem>& lights) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OcclusionBuffer.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/render/Texture.h"
 
@@ -27,6 +28,7 @@ struct DrawItem {
     Vector3 centre{0};
     float radius = 0;
     float viewDepth = 0;
+    float viewDistance = 0;      // from the camera to the nearest of its bounding sphere
     int side = 0;                // +1 / -1: a closed mesh whose outside winds that way in world space; 0: open
     uint16_t lights[8] = {};     // the (up to 8) nearest lights in reach, in index order
     int lightCount = 0;
@@ -49,6 +51,7 @@ struct FrameSetup {
     int fogMode = 0;  // 0 off, 1 exponential squared, 2 linear
     float fogDensity = 0, fogStart = 0, fogEnd = 1;
     Color fogColor{0, 0, 0, 1};
+    float renderScale = 1;  // the scene is drawn at this fraction of the frame's size and scaled up
 };
 
 /// The OpenGL side of drawing: shaders, GPU copies of meshes and textures (keyed by address and
@@ -76,6 +79,7 @@ public:
 
     struct Stats {
         int drawn = 0, culled = 0, lightsUsed = 0, batches = 0;  // batches = draw calls of the 3D frame
+        int hidden = 0;  // in the frustum but behind the big occluders
     };
     const Stats& stats() const { return stats_; }
 
@@ -100,6 +104,9 @@ private:
     void upload(GpuMesh& g, const Mesh& m);
     void evictExpired();
     void releaseTarget();
+    void releaseSceneTarget();
+    /// Binds the target the scene is drawn into: the frame itself, or (true) a smaller one at `scale`.
+    bool bindSceneTarget(float scale);
     static void pickLights(DrawItem& it, const std::vector<LightItem>& lights);
 
     Log& log_;
@@ -108,6 +115,8 @@ private:
     int depthModel_ = -1, depthViewProj_ = -1;
     unsigned overlayVao_ = 0, overlayVbo_ = 0;
     unsigned fbo_ = 0, colorRb_ = 0, depthRb_ = 0;
+    unsigned sceneFbo_ = 0, sceneColorRb_ = 0, sceneDepthRb_ = 0;
+    int sceneWidth_ = 0, sceneHeight_ = 0;
     unsigned whiteTexture_ = 0;
     int width_ = 0, height_ = 0;
     bool framed_ = false;
@@ -124,11 +133,12 @@ private:
         int frame = -1;  // frame whose camera and fog it was given
         bool failed = false;
     };
-    LitProgram& litProgram(bool seeThrough, int lights);
-    LitProgram lit_[2][9];  // [opaque, see-through][light count]
+    LitProgram& litProgram(bool seeThrough, int spots, int points, int dirs);
+    std::unordered_map<int, LitProgram> lit_;  // by see-through and the count of each kind of light
     std::string litError_;
     int overlayScreen_ = -1, overlayTex_ = -1;
     Stats stats_;
+    OcclusionBuffer occlusion_;
     std::vector<float> overlayVerts_;
     unsigned batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
     std::vector<float> batchVerts_;

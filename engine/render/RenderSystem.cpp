@@ -113,7 +113,7 @@ void RenderSystem::setAmbient(const Color& c) {
 RenderSystem::Stats RenderSystem::stats() const {
     if (!gl_) return {};
     const auto& s = gl_->stats();
-    return {s.drawn, s.culled, s.lightsUsed, s.batches};
+    return {s.drawn, s.culled, s.lightsUsed, s.batches, s.hidden};
 }
 
 void RenderSystem::render() {
@@ -144,6 +144,7 @@ void RenderSystem::gatherAndDraw() {
     setup.cameraPosition = cam->transform().position();
     setup.clearColor = rs ? rs->skyColor : cam->backgroundColor;
     setup.ambient = ambient();
+    setup.renderScale = std::clamp(engine_.app().renderScale, 0.25f, 1.0f);
     if (rs && rs->fog) {
         setup.fogMode = rs->fogMode == "linear" ? 2 : 1;
         setup.fogDensity = std::max(rs->fogDensity, 0.0f);

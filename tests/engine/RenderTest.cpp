@@ -374,6 +374,26 @@ TEST_F(RenderFixture, OverlayQuadsDrawOnTopInOrderAndAreClearedAfterTheFrame) {
     EXPECT_GT(at(20, 20).r, 0.95f) << "the quads were only for that frame";
 }
 
+TEST_F(RenderFixture, AtAReducedRenderScaleTheSceneFillsTheFrameAndTheInterfaceStaysSharp) {
+    engine.app().renderScale = 0.5f;
+    darkRoom();
+    flashlight();
+    settings->ambientLight = Color(0.03f, 0.03f, 0.04f, 1);
+    // An odd edge: drawn at half size it could only fall on an even pixel.
+    render->overlay().quads.push_back({{0, 0}, {101, 40}, Color(0, 1, 0, 1)});
+    frame();
+    ASSERT_EQ(width, 320);
+    ASSERT_EQ(height, 180);
+    EXPECT_GT(meanLuma(150, 80, 170, 100), meanLuma(0, 164, 16, 180) + 0.2f) << "the spot, where it was";
+    EXPECT_LT(meanLuma(304, 164, 320, 180), 0.12f) << "the corner of the frame is the room's, still dark";
+    EXPECT_GT(at(100, 20).g, 0.95f);
+    EXPECT_LT(at(101, 20).g, 0.5f) << "the interface at full size";
+
+    engine.app().renderScale = 1;
+    frame();
+    EXPECT_GT(meanLuma(150, 80, 170, 100), 0.2f) << "back to full size";
+}
+
 TEST_F(RenderFixture, MissingOrBrokenMeshesShowAStandInWithOneLogLine) {
     settings->ambientLight = Color(1, 1, 1, 1);
     MeshRenderer* r = box("Missing", {0, 0, 3}, {1, 1, 1});
