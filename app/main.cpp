@@ -3,7 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <string>
@@ -83,6 +85,21 @@ int checkScenes(const std::string& dir) {
     return r.ok() ? 0 : 1;
 }
 
+/// A script with a `screenshot` command needs frames drawn: such runs render offscreen (no window,
+/// no sound device), like --screenshot.
+bool scriptTakesScreenshots(const std::string& path) {
+    if (path.empty() || path == "-") return false;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start != std::string::npos && line.compare(start, 10, "screenshot") == 0 &&
+            (line.size() == start + 10 || std::isspace(static_cast<unsigned char>(line[start + 10]))))
+            return true;
+    }
+    return false;
+}
+
 /// Runs fixed frames until the program quits, the limit passes, or an interrupt.
 void runFixed(hex::Engine& engine, float step, double limitSeconds, const std::function<void()>& afterFrame) {
     double run = 0;
@@ -119,7 +136,7 @@ int main(int argc, char** argv) {
     using Mode = hex::EngineConfig::Mode;
     Mode mode = Mode::Window;
     bool autoplay = opt.autoplay;
-    if (!opt.screenshotPath.empty()) mode = Mode::Offscreen;
+    if (!opt.screenshotPath.empty() || scriptTakesScreenshots(opt.scriptPath)) mode = Mode::Offscreen;
     else if (opt.headless || !opt.scriptPath.empty()) mode = Mode::Headless;
     else if (!hasDisplay()) {
         std::cout << "hexhouse: no display found; running --autoplay headless\n";
