@@ -11,7 +11,7 @@ namespace hex {
 struct OverlayQuad {
     Vector2 min{0}, max{0};
     Color color{1, 1, 1, 1};
-    std::shared_ptr<Texture> texture;  // null = plain colour
+    std::shared_ptr<Texture> texture{};  // null = plain colour
     Vector2 uvMin{0, 0}, uvMax{1, 1};
 };
 
