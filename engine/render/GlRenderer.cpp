@@ -385,6 +385,23 @@ void GlRenderer::releaseSceneTarget() {
     sceneWidth_ = sceneHeight_ = 0;
 }
 
+namespace {
+// A colour and depth target of that size, left bound; false when the driver calls it incomplete.
+bool makeTarget(int w, int h, GLuint& fbo, GLuint& color, GLuint& depth) {
+    glGenRenderbuffers(1, &color);
+    glBindRenderbuffer(GL_RENDERBUFFER, color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+}  // namespace
+
 bool GlRenderer::bindSceneTarget(float scale) {
     const int w = std::max(1, int(std::lround(double(width_) * scale)));
     const int h = std::max(1, int(std::lround(double(height_) * scale)));
@@ -397,17 +414,7 @@ bool GlRenderer::bindSceneTarget(float scale) {
         releaseSceneTarget();
         sceneWidth_ = w;
         sceneHeight_ = h;
-        glGenRenderbuffers(1, &sceneColorRb_);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneColorRb_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glGenRenderbuffers(1, &sceneDepthRb_);
-        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepthRb_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
-        glGenFramebuffers(1, &sceneFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColorRb_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepthRb_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        if (!makeTarget(w, h, sceneFbo_, sceneColorRb_, sceneDepthRb_))
             log_.error("renderer: the scene target of " + std::to_string(w) + "x" + std::to_string(h) +
                        " is incomplete");
     }
@@ -431,17 +438,7 @@ void GlRenderer::beginFrame(int width, int height) {
         releaseTarget();
         width_ = width;
         height_ = height;
-        glGenRenderbuffers(1, &colorRb_);
-        glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glGenRenderbuffers(1, &depthRb_);
-        glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glGenFramebuffers(1, &fbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        if (!makeTarget(width, height, fbo_, colorRb_, depthRb_))
             log_.error("renderer: the frame target of " + std::to_string(width) + "x" + std::to_string(height) +
                        " is incomplete");
     }
