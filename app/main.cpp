@@ -172,13 +172,7 @@ int main(int argc, char** argv) {
 
     hex::PlatformHooks& hooks = hex::platformHooks();
 
-    auto loader = std::make_shared<hex::SceneLoader>(engine, dir);
-    engine.scenes().setLoader([&engine, loader](hex::Scene& scene) {
-        hex::LoadReport report;
-        const bool ok = loader->loadScene(scene, report);
-        for (const std::string& p : report.problems) engine.log().error(p);
-        return ok;
-    });
+    hex::SceneLoader::install(engine, dir);
 
     if (!opt.difficulty.empty()) {
         if (hooks.setDifficulty) hooks.setDifficulty(opt.difficulty);

@@ -83,13 +83,8 @@ int main(int argc, char** argv) {
     hex::Engine engine(cfg);
     engine.log().setEcho(false);
     engine.createSystems();
-    auto loader = std::make_shared<hex::SceneLoader>(engine, dir);
-    engine.scenes().setLoader([&engine, loader](hex::Scene& scene) {
-        hex::LoadReport report;
-        const bool ok = loader->loadScene(scene, report);
-        for (const std::string& p : report.problems) std::fprintf(stderr, "level_sim: %s\n", p.c_str());
-        return ok;
-    });
+    hex::SceneLoader::install(engine, dir,
+                              [](const std::string& p) { std::fprintf(stderr, "level_sim: %s\n", p.c_str()); });
     const auto loadStart = Clock::now();
     if (!engine.scenes().loadNow("Scen")) {
         std::fprintf(stderr, "level_sim: scene 'Scen' did not load from %s\n", dir.c_str());

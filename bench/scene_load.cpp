@@ -29,11 +29,7 @@ double loadOnce(const std::string& dir) {
     hex::Engine engine(cfg);
     engine.log().setEcho(false);
     engine.createSystems();
-    auto loader = std::make_shared<hex::SceneLoader>(engine, dir);
-    engine.scenes().setLoader([loader](hex::Scene& scene) {
-        hex::LoadReport report;
-        return loader->loadScene(scene, report);
-    });
+    hex::SceneLoader::install(engine, dir, [](const std::string&) {});
     if (!engine.scenes().loadNow("Scen")) {
         std::fprintf(stderr, "scene_load: 'Scen' did not load from %s\n", dir.c_str());
         std::exit(1);

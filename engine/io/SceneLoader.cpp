@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/AssetLibrary.h"
@@ -302,6 +303,18 @@ void SceneLoader::finish(Context& ctx) {
         }
     }
     ctx.pending.clear();
+}
+
+void SceneLoader::install(Engine& engine, const std::string& dataDir,
+                          std::function<void(const std::string&)> problem) {
+    if (!problem) problem = [&engine](const std::string& p) { engine.log().error(p); };
+    auto loader = std::make_shared<SceneLoader>(engine, dataDir);
+    engine.scenes().setLoader([loader, problem = std::move(problem)](Scene& scene) {
+        LoadReport report;
+        const bool ok = loader->loadScene(scene, report);
+        for (const std::string& p : report.problems) problem(p);
+        return ok;
+    });
 }
 
 bool SceneLoader::loadScene(Scene& scene, LoadReport& report) {

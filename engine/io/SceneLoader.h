@@ -16,6 +16,7 @@
 // optionally a component type: {"object": "Player", "component": "CharacterMover"}.
 // References are resolved once every object of the file exists. Every problem names the file, the
 // object and the field.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,12 @@ struct LoadReport {
 class SceneLoader {
 public:
     SceneLoader(Engine& engine, std::string dataDir) : engine_(engine), dataDir_(std::move(dataDir)) {}
+
+    /// Makes the engine's scene loads read the files under `dataDir`; each problem of a load goes to
+    /// `problem` (by default the engine's log, as errors). The loader lives as long as the engine's
+    /// loader callback.
+    static void install(Engine& engine, const std::string& dataDir,
+                        std::function<void(const std::string&)> problem = nullptr);
 
     /// Loads scenes/NAME.json into `scene` (which is in loading mode). Problems are added to the report;
     /// false when there were any.

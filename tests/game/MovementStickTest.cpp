@@ -34,11 +34,7 @@ public:
         engine_.createSystems();
         if (!engine_.system<SdlEventPump>()) engine_.addSystem(std::make_unique<SdlEventPump>(engine_));
         pump_ = engine_.system<SdlEventPump>();
-        auto loader = std::make_shared<SceneLoader>(engine_, HEXHOUSE_DATA_DIR);
-        engine_.scenes().setLoader([loader](Scene& s) {
-            LoadReport r;
-            return loader->loadScene(s, r);
-        });
+        SceneLoader::install(engine_, HEXHOUSE_DATA_DIR);
         loaded_ = engine_.scenes().loadNow("Scen");
         if (!loaded_) return;
         for (int i = 0; i < 10; ++i) frame();

@@ -136,11 +136,7 @@ TEST_P(ScenAbuse, RandomInputNeitherCrashesNorBreaksThePlayerOrTheSettings) {
     Engine engine(cfg);
     engine.log().setEcho(false);
     engine.createSystems();
-    auto loader = std::make_shared<SceneLoader>(engine, cfg.dataDir);
-    engine.scenes().setLoader([loader](Scene& s) {
-        LoadReport r;
-        return loader->loadScene(s, r);
-    });
+    SceneLoader::install(engine, cfg.dataDir);
     ASSERT_TRUE(engine.scenes().loadNow("Scen"));
     ASSERT_NE(engine.scenes().find("Player"), nullptr);
 

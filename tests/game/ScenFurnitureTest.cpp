@@ -62,11 +62,7 @@ protected:
         cfg.dataDir = HEXHOUSE_DATA_DIR;
         engine = std::make_unique<Engine>(cfg);
         engine->log().setEcho(false);
-        auto loader = std::make_shared<SceneLoader>(*engine, cfg.dataDir);
-        engine->scenes().setLoader([loader](Scene& s) {
-            LoadReport r;
-            return loader->loadScene(s, r);
-        });
+        SceneLoader::install(*engine, cfg.dataDir);
         ASSERT_TRUE(engine->scenes().loadNow("Scen"));
         for (SceneObject* o : engine->scenes().current().objects()) {
             auto* c = o->getComponent<BoxCollider>();
