@@ -6,11 +6,6 @@
 
 namespace hex {
 
-// Freed without onDisable when the engine tears its scenes down.
-AudioListener::~AudioListener() {
-    if (system_) system_->removeListener(this);
-}
-
 void AudioListener::onEnable() {
     system_ = engine().system<AudioSystem>();
     if (system_) system_->addListener(this);

@@ -10,7 +10,6 @@ class AudioSystem;
 /// heard from the world origin looking down +z.
 class AudioListener : public Component {
 public:
-    ~AudioListener() override;
     void onEnable() override;
     void onDisable() override;
     /// A scene torn down whole frees its listeners without disabling them first.

@@ -127,11 +127,6 @@ void AudioSource::onEnable() {
 
 void AudioSource::onDisable() { stop(); }
 
-// A scene torn down with the engine frees its components without onDestroy; the system outlives them.
-AudioSource::~AudioSource() {
-    if (system_) system_->removeSource(this);
-}
-
 void AudioSource::onDestroy() {
     stop();
     if (system_) system_->removeSource(this);

@@ -20,7 +20,6 @@ namespace hex {
 /// object becomes active), mute, spatialBlend (0 = 2D, 1 = 3D), minDistance, maxDistance.
 class AudioSource : public Component {
 public:
-    ~AudioSource() override;
 
     Asset<AudioClip> clip;
     float pitch = 1;

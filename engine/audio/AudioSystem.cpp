@@ -178,8 +178,8 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {
 }
 
 AudioSystem::~AudioSystem() {
-    // The engine frees its scenes (without their hooks) before its systems, so the sources and listeners
-    // registered here may be gone already: nothing of theirs is touched.
+    // The engine destroys its objects (through their hooks, so every source and listener has left)
+    // before its systems; only our own voices are left to free.
     if (al_) {
         for (auto& v : voices_)
             if (v->source) alDeleteSources(1, &v->source);
