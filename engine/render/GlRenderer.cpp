@@ -580,13 +580,13 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     std::vector<DrawItem*> opaque, transparent;
     opaque.reserve(items.size());
     for (DrawItem& it : items) {
-        GpuMesh& g = gpuMesh(it.mesh);
-        if (!g.valid) {
+        const GpuMesh* g = &gpuMesh(it.mesh);
+        if (!g->valid) {
             it.mesh = standInMesh();
             it.texture = standInTexture();
-            gpuMesh(it.mesh);
+            g = &gpuMesh(it.mesh);
         }
-        const GpuMesh& gm = meshes_[it.mesh.get()];
+        const GpuMesh& gm = *g;
         const Vector3 localCentre = (gm.boundsMin + gm.boundsMax) * 0.5f;
         it.centre = Vector3(it.model * Vector4(localCentre, 1));
         const float scale = std::max({glm::length(Vector3(it.model[0])), glm::length(Vector3(it.model[1])),
@@ -605,23 +605,20 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
         it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
         it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
+        it.worldMin = Vector3(1e30f);
+        it.worldMax = Vector3(-1e30f);
+        for (int k = 0; k < 8; ++k) {
+            const Vector3 c((k & 1) ? gm.boundsMax.x : gm.boundsMin.x, (k & 2) ? gm.boundsMax.y : gm.boundsMin.y,
+                            (k & 4) ? gm.boundsMax.z : gm.boundsMin.z);
+            const Vector3 w = Vector3(it.model * Vector4(c, 1));
+            it.worldMin = glm::min(it.worldMin, w);
+            it.worldMax = glm::max(it.worldMax, w);
+        }
         (it.transparent ? transparent : opaque).push_back(&it);
     }
     // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most
     // of what is in the frustum lies in other rooms.
     if (!opaque.empty()) {
-        auto worldBox = [&](const DrawItem* it, Vector3& lo, Vector3& hi) {
-            const GpuMesh& gm = meshes_[it->mesh.get()];
-            lo = Vector3(1e30f);
-            hi = Vector3(-1e30f);
-            for (int k = 0; k < 8; ++k) {
-                const Vector3 c((k & 1) ? gm.boundsMax.x : gm.boundsMin.x, (k & 2) ? gm.boundsMax.y : gm.boundsMin.y,
-                                (k & 4) ? gm.boundsMax.z : gm.boundsMin.z);
-                const Vector3 w = Vector3(it->model * Vector4(c, 1));
-                lo = glm::min(lo, w);
-                hi = glm::max(hi, w);
-            }
-        };
         // Nearest first, so the far ones already behind them need not be drawn in.
         std::vector<const DrawItem*> occluders;
         for (const DrawItem* it : opaque)
@@ -630,15 +627,11 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
                   [](const DrawItem* a, const DrawItem* b) { return a->viewDistance < b->viewDistance; });
         occlusion_.begin(viewProj, width_, height_);
         for (const DrawItem* it : occluders) {
-            Vector3 lo, hi;
-            worldBox(it, lo, hi);
-            if (occlusion_.worthAdding(lo, hi)) occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
+            if (occlusion_.worthAdding(it->worldMin, it->worldMax)) occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
         }
         occlusion_.finish();
         auto hidden = [&](const DrawItem* it) {
-            Vector3 lo, hi;
-            worldBox(it, lo, hi);
-            if (occlusion_.visible(lo, hi)) return false;
+            if (occlusion_.visible(it->worldMin, it->worldMax)) return false;
             ++stats_.hidden;
             return true;
         };
@@ -788,6 +781,8 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glDrawElements(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // The rasteriser's threads fill in the depth while this thread prepares the lit pass.
+    if (!groups.empty()) glFlush();
 
     bool seeThrough = false;
     const LitProgram* current = nullptr;

@@ -26,6 +26,7 @@ struct DrawItem {
     bool transparent = false;
     // Filled by the renderer.
     Vector3 centre{0};
+    Vector3 worldMin{0}, worldMax{0};  // bounds in the world, for the occlusion test
     float radius = 0;
     float viewDepth = 0;
     float viewDistance = 0;      // from the camera to the nearest of its bounding sphere
