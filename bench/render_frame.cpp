@@ -6,6 +6,8 @@
 //   render_frame --shot FILE     also write the house frame as a PNG
 //   render_frame --scale F       draw the 3D scene at F of the size and scale it up (both frames); the
 //                                clear frame at full size is measured as well, as the fair baseline
+//   render_frame --bare          the same house with no lights, textures or fog: what the geometry
+//                                alone costs the rasteriser
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,9 +99,9 @@ void addViewer(Scene& s) {
 
 /// A dark two-storey-sized house: 4 x 5 rooms of 5 x 5 m with floors, ceilings, walls with door gaps
 /// and furniture, ~400 boxes; a flashlight, a lamp in some rooms, and moonlight.
-int buildHouse(Scene& s) {
-    auto planks = makeCheckerTexture(64, 8, Color(0.45f, 0.33f, 0.22f, 1), Color(0.38f, 0.27f, 0.18f, 1));
-    auto paper = makeCheckerTexture(64, 4, Color(0.55f, 0.52f, 0.45f, 1), Color(0.5f, 0.47f, 0.4f, 1));
+int buildHouse(Scene& s, bool bare) {
+    auto planks = bare ? nullptr : makeCheckerTexture(64, 8, Color(0.45f, 0.33f, 0.22f, 1), Color(0.38f, 0.27f, 0.18f, 1));
+    auto paper = bare ? nullptr : makeCheckerTexture(64, 4, Color(0.55f, 0.52f, 0.45f, 1), Color(0.5f, 0.47f, 0.4f, 1));
     const Color white(1, 1, 1, 1);
     int boxes = 0;
     auto box = [&](Vector3 p, Vector3 size, const std::shared_ptr<Texture>& t, Color c = Color(1, 1, 1, 1)) {
@@ -134,6 +136,10 @@ int buildHouse(Scene& s) {
     while (boxes < 400) {
         const int i = boxes;
         box({0.6f + float(i % 19), 0.1f, 0.4f + float(i % 23)}, {0.2f, 0.2f, 0.2f}, nullptr, Color(0.4f, 0.35f, 0.3f, 1));
+    }
+    if (bare) {
+        s.find("Render Settings")->getComponent<RenderSettings>()->fog = false;
+        return boxes;
     }
     Light* flash = addLight(s, "spot", {0, 0, 0}, {0, 0, 0}, Color(1, 0.86f, 0.66f, 1), 2.4f, 18);
     flash->spotAngle = 46;
@@ -220,7 +226,7 @@ int startup(const char* self) {
     return m <= 300 ? 0 : 1;
 }
 
-int frameCost(const char* shot, float scale) {
+int frameCost(const char* shot, float scale, bool bare) {
     // The plain clear-and-present frame at full size, whatever the scale being tried.
     auto plainEngine = makeEngine(1280, 720);
     auto* plainR = plainEngine->system<RenderSystem>();
@@ -239,7 +245,7 @@ int frameCost(const char* shot, float scale) {
     houseEngine->app().renderScale = scale;
     auto* houseR = houseEngine->system<RenderSystem>();
     addViewer(houseEngine->scenes().current());
-    const int boxes = buildHouse(houseEngine->scenes().current());
+    const int boxes = buildHouse(houseEngine->scenes().current(), bare);
 
     // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
     const bool scaled = scale < 1;
@@ -274,8 +280,8 @@ int frameCost(const char* shot, float scale) {
     } else {
         std::printf("clear-and-present frame 1280x720:  %.3f ms median\n", cm);
     }
-    std::printf("house frame 1280x720 (%d boxes, %zu lights, fog; %d drawn in %d draws, %d outside the view, %d behind walls): %.3f ms median\n",
-                boxes, size_t(7), st.drawn, st.drawCalls, st.culled, st.hidden, hm);
+    std::printf("house frame 1280x720 (%d boxes, %s; %d drawn in %d draws, %d outside the view, %d behind walls): %.3f ms median\n",
+                boxes, bare ? "no lights, textures or fog" : "7 lights, fog", st.drawn, st.drawCalls, st.culled, st.hidden, hm);
     std::printf("own thread's CPU per frame: house %.3f ms, clear %.3f ms\n", houseCpu, clearCpu);
     // The budget is judged against the full-size clear frame: the scale-up is part of the house frame's cost.
     if (scaled) std::printf("ratio against the scaled-up clear frame: %.2f x (not the budget's)\n", hm / cm);
@@ -289,11 +295,13 @@ int frameCost(const char* shot, float scale) {
 int main(int argc, char** argv) {
     const char* shot = nullptr;
     float scale = 1;
+    bool bare = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::clamp(float(std::atof(argv[++i])), 0.25f, 1.0f);
         if (!std::strcmp(argv[i], "--startup")) return startup("/proc/self/exe");
         if (!std::strcmp(argv[i], "--startup-child")) return startupChild();
         if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
+        if (!std::strcmp(argv[i], "--bare")) bare = true;
     }
-    return frameCost(shot, scale);
+    return frameCost(shot, scale, bare);
 }

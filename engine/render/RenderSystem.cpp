@@ -145,6 +145,8 @@ void RenderSystem::gatherAndDraw() {
     setup.clearColor = rs ? rs->skyColor : cam->backgroundColor;
     setup.ambient = ambient();
     setup.renderScale = std::clamp(engine_.app().renderScale, 0.25f, 1.0f);
+    if (paced() && engine_.app().dynamicResolution) setup.renderScale = std::min(setup.renderScale, governor_.scale());
+    sceneScale_ = setup.renderScale;
     if (rs && rs->fog) {
         setup.fogMode = rs->fogMode == "linear" ? 2 : 1;
         setup.fogDensity = std::max(rs->fogDensity, 0.0f);
@@ -231,14 +233,34 @@ void RenderSystem::pace() {
         window_->setSwapInterval(vsync);
         appliedVSync_ = vsync;
     }
-    if (vsync || app.targetFrameRate <= 0) return;
+    if (!paced()) {
+        governor_.reset();
+        return;
+    }
     // Without vertical sync the target frame rate is kept by sleeping out the rest of the frame.
     using clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / app.targetFrameRate));
+    const double stepSeconds = 1.0 / app.targetFrameRate;
+    const auto step = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(stepSeconds));
     const auto now = clock::now();
+    if (!app.dynamicResolution) {
+        governor_.reset();
+    } else if (frameStart_ != clock::time_point{}) {
+        const float before = governor_.scale();
+        const float after = governor_.update(std::chrono::duration<double>(now - frameStart_).count(), stepSeconds);
+        if (after != before)
+            engine_.log().info("renderer: the scene is drawn at " + std::to_string(int(std::lround(after * 100))) +
+                               "% of the window's size to keep " + std::to_string(app.targetFrameRate) +
+                               " frames a second");
+    }
     if (nextFrame_ < now - step) nextFrame_ = now;  // fell behind: do not race to catch up
     nextFrame_ += step;
     if (nextFrame_ > now) std::this_thread::sleep_until(nextFrame_);
+    frameStart_ = clock::now();
+}
+
+bool RenderSystem::paced() const {
+    const Application& app = engine_.app();
+    return window_ && window_->kind() == Window::Kind::Desktop && app.vSyncCount <= 0 && app.targetFrameRate > 0;
 }
 
 void RenderSystem::finish() {

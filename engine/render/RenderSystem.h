@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/OverlayDrawList.h"
+#include "engine/render/ResolutionGovernor.h"
 
 namespace hex {
 
@@ -49,6 +50,8 @@ public:
     bool saveScreenshot(const std::string& pngPath);
     /// The last drawn frame, RGBA8 rows bottom-up.
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
+    /// The fraction of the screen's size the 3D scene was last drawn at.
+    float sceneScale() const { return sceneScale_; }
     /// Waits until the GPU has finished the frames so far (benchmarks).
     void finish();
 
@@ -65,6 +68,8 @@ public:
 private:
     void gatherAndDraw();
     void pace();
+    /// A window kept to the target frame rate by waiting, not by vertical sync.
+    bool paced() const;
 
     Engine& engine_;
     std::unique_ptr<Window> window_;
@@ -75,6 +80,9 @@ private:
     Color ambient_{0.05f, 0.05f, 0.07f, 1};
     int appliedVSync_ = -2;
     std::chrono::steady_clock::time_point nextFrame_{};
+    std::chrono::steady_clock::time_point frameStart_{};  // when the last wait for a frame's turn ended
+    ResolutionGovernor governor_;
+    float sceneScale_ = 1;
 };
 
 }  // namespace hex
