@@ -146,7 +146,6 @@ void RenderSystem::gatherAndDraw() {
     setup.ambient = ambient();
     setup.renderScale = std::clamp(engine_.app().renderScale, 0.25f, 1.0f);
     if (paced() && engine_.app().dynamicResolution) setup.renderScale = std::min(setup.renderScale, governor_.scale());
-    sceneScale_ = setup.renderScale;
     if (rs && rs->fog) {
         setup.fogMode = rs->fogMode == "linear" ? 2 : 1;
         setup.fogDensity = std::max(rs->fogDensity, 0.0f);

@@ -50,8 +50,6 @@ public:
     bool saveScreenshot(const std::string& pngPath);
     /// The last drawn frame, RGBA8 rows bottom-up.
     bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height);
-    /// The fraction of the screen's size the 3D scene was last drawn at.
-    float sceneScale() const { return sceneScale_; }
     /// Waits until the GPU has finished the frames so far (benchmarks).
     void finish();
 
@@ -82,7 +80,6 @@ private:
     std::chrono::steady_clock::time_point nextFrame_{};
     std::chrono::steady_clock::time_point frameStart_{};  // when the last wait for a frame's turn ended
     ResolutionGovernor governor_;
-    float sceneScale_ = 1;
 };
 
 }  // namespace hex
