@@ -100,8 +100,11 @@ void addViewer(Scene& s) {
 /// A dark two-storey-sized house: 4 x 5 rooms of 5 x 5 m with floors, ceilings, walls with door gaps
 /// and furniture, ~400 boxes; a flashlight, a lamp in some rooms, and moonlight.
 int buildHouse(Scene& s, bool bare) {
-    auto planks = bare ? nullptr : makeCheckerTexture(64, 8, Color(0.45f, 0.33f, 0.22f, 1), Color(0.38f, 0.27f, 0.18f, 1));
-    auto paper = bare ? nullptr : makeCheckerTexture(64, 4, Color(0.55f, 0.52f, 0.45f, 1), Color(0.5f, 0.47f, 0.4f, 1));
+    std::shared_ptr<Texture> planks, paper;  // none when bare
+    if (!bare) {
+        planks = makeCheckerTexture(64, 8, Color(0.45f, 0.33f, 0.22f, 1), Color(0.38f, 0.27f, 0.18f, 1));
+        paper = makeCheckerTexture(64, 4, Color(0.55f, 0.52f, 0.45f, 1), Color(0.5f, 0.47f, 0.4f, 1));
+    }
     const Color white(1, 1, 1, 1);
     int boxes = 0;
     auto box = [&](Vector3 p, Vector3 size, const std::shared_ptr<Texture>& t, Color c = Color(1, 1, 1, 1)) {

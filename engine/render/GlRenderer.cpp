@@ -626,9 +626,9 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         std::sort(occluders.begin(), occluders.end(),
                   [](const DrawItem* a, const DrawItem* b) { return a->viewDistance < b->viewDistance; });
         occlusion_.begin(viewProj, width_, height_);
-        for (const DrawItem* it : occluders) {
-            if (occlusion_.worthAdding(it->worldMin, it->worldMax)) occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
-        }
+        for (const DrawItem* it : occluders)
+            if (occlusion_.worthAdding(it->worldMin, it->worldMax))
+                occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
         occlusion_.finish();
         auto hidden = [&](const DrawItem* it) {
             if (occlusion_.visible(it->worldMin, it->worldMax)) return false;

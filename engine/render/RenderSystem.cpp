@@ -234,6 +234,7 @@ void RenderSystem::pace() {
     }
     if (!paced()) {
         governor_.reset();
+        frameStart_ = {};
         return;
     }
     // Without vertical sync the target frame rate is kept by sleeping out the rest of the frame.
