@@ -8,6 +8,8 @@
 //                                clear frame at full size is measured as well, as the fair baseline
 //   render_frame --bare          the same house with no lights, textures or fog: what the geometry
 //                                alone costs the rasteriser
+//   render_frame --level         the game's own level "Scen" instead, as the player sees it on arrival
+//                                (its simulation runs too)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <ctime>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -57,6 +61,21 @@ std::unique_ptr<Engine> makeEngine(int w, int h) {
     e->scenes().setLoader([](Scene&) { return true; });
     e->scenes().loadNow("Scen");
     e->addSystem(std::make_unique<RenderSystem>(*e));
+    return e;
+}
+
+std::unique_ptr<Engine> makeLevelEngine(int w, int h) {
+    EngineConfig cfg;
+    cfg.mode = EngineConfig::Mode::Offscreen;
+    cfg.width = w;
+    cfg.height = h;
+    cfg.dataDir = HEXHOUSE_DATA_DIR;
+    cfg.prefsPath = (std::filesystem::temp_directory_path() / "hexhouse_render_frame_prefs.json").string();
+    auto e = std::make_unique<Engine>(cfg);
+    e->log().setEcho(false);
+    e->createSystems();
+    SceneLoader::install(*e, HEXHOUSE_DATA_DIR, [](const std::string&) {});
+    if (!e->scenes().loadNow("Scen")) return nullptr;
     return e;
 }
 
@@ -229,7 +248,7 @@ int startup(const char* self) {
     return m <= 300 ? 0 : 1;
 }
 
-int frameCost(const char* shot, float scale, bool bare) {
+int frameCost(const char* shot, float scale, bool bare, bool level) {
     // The plain clear-and-present frame at full size, whatever the scale being tried.
     auto plainEngine = makeEngine(1280, 720);
     auto* plainR = plainEngine->system<RenderSystem>();
@@ -244,11 +263,21 @@ int frameCost(const char* shot, float scale, bool bare) {
     }
     addViewer(clearEngine->scenes().current());
 
-    auto houseEngine = makeEngine(1280, 720);
+    std::unique_ptr<Engine> houseEngine;
+    int boxes = 0;
+    if (level) {
+        houseEngine = makeLevelEngine(1280, 720);
+        if (!houseEngine) {
+            std::printf("the level 'Scen' did not load from %s\n", HEXHOUSE_DATA_DIR);
+            return 1;
+        }
+    } else {
+        houseEngine = makeEngine(1280, 720);
+        addViewer(houseEngine->scenes().current());
+        boxes = buildHouse(houseEngine->scenes().current(), bare);
+    }
     houseEngine->app().renderScale = scale;
     auto* houseR = houseEngine->system<RenderSystem>();
-    addViewer(houseEngine->scenes().current());
-    const int boxes = buildHouse(houseEngine->scenes().current(), bare);
 
     // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
     const bool scaled = scale < 1;
@@ -283,8 +312,10 @@ int frameCost(const char* shot, float scale, bool bare) {
     } else {
         std::printf("clear-and-present frame 1280x720:  %.3f ms median\n", cm);
     }
-    std::printf("house frame 1280x720 (%d boxes, %s; %d drawn in %d draws, %d outside the view, %d behind walls): %.3f ms median\n",
-                boxes, bare ? "no lights, textures or fog" : "7 lights, fog", st.drawn, st.drawCalls, st.culled, st.hidden, hm);
+    const std::string what = level ? std::string("the level Scen, its simulation too")
+                                   : std::to_string(boxes) + " boxes, " + (bare ? "no lights, textures or fog" : "7 lights, fog");
+    std::printf("house frame 1280x720 (%s; %d drawn in %d draws of %d triangles, %d outside the view, %d behind walls): %.3f ms median\n",
+                what.c_str(), st.drawn, st.drawCalls, st.triangles, st.culled, st.hidden, hm);
     std::printf("own thread's CPU per frame: house %.3f ms, clear %.3f ms\n", houseCpu, clearCpu);
     // The budget is judged against the full-size clear frame: the scale-up is part of the house frame's cost.
     if (scaled) std::printf("ratio against the scaled-up clear frame: %.2f x (not the budget's)\n", hm / cm);
@@ -298,13 +329,14 @@ int frameCost(const char* shot, float scale, bool bare) {
 int main(int argc, char** argv) {
     const char* shot = nullptr;
     float scale = 1;
-    bool bare = false;
+    bool bare = false, level = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::clamp(float(std::atof(argv[++i])), 0.25f, 1.0f);
         if (!std::strcmp(argv[i], "--startup")) return startup("/proc/self/exe");
         if (!std::strcmp(argv[i], "--startup-child")) return startupChild();
         if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
         if (!std::strcmp(argv[i], "--bare")) bare = true;
+        if (!std::strcmp(argv[i], "--level")) level = true;
     }
-    return frameCost(shot, scale, bare);
+    return frameCost(shot, scale, bare, level);
 }

@@ -846,6 +846,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawn;
         ++stats_.batches;
+        stats_.triangles += g.indexCount / 3;
     };
 
     // Lit pass: only the surface the depth pass kept is shaded.
@@ -870,6 +871,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
                             reinterpret_cast<void*>(g.first * sizeof(uint32_t)));
         stats_.drawn += int(g.itemCount);
         ++stats_.batches;
+        stats_.triangles += int(g.count / 3);
     }
     glDisable(GL_CULL_FACE);
     if (!transparent.empty()) {
@@ -920,7 +922,12 @@ void GlRenderer::pickLights(DrawItem& it, const std::vector<LightItem>& lights) 
 }
 
 void GlRenderer::drawOverlay(const OverlayDrawList& list) {
-    if (list.quads.empty()) return;
+    // Quads with no alpha leave the frame as it was (invisible touch areas, overlays faded out), but
+    // each would still cost a blended pass over its area: a full-screen one costs more than a clear.
+    visibleQuads_.clear();
+    for (const OverlayQuad& q : list.quads)
+        if (q.color.a > 0) visibleQuads_.push_back(&q);
+    if (visibleQuads_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -932,13 +939,14 @@ void GlRenderer::drawOverlay(const OverlayDrawList& list) {
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo_);
 
     // Runs of quads with the same texture go out in one draw, keeping their order.
+    const auto& quads = visibleQuads_;
     size_t i = 0;
-    while (i < list.quads.size()) {
-        const Texture* tex = list.quads[i].texture.get();
+    while (i < quads.size()) {
+        const Texture* tex = quads[i]->texture.get();
         size_t j = i;
         overlayVerts_.clear();
-        for (; j < list.quads.size() && list.quads[j].texture.get() == tex; ++j) {
-            const OverlayQuad& q = list.quads[j];
+        for (; j < quads.size() && quads[j]->texture.get() == tex; ++j) {
+            const OverlayQuad& q = *quads[j];
             const Color& c = q.color;
             const float x0 = q.min.x, y0 = q.min.y, x1 = q.max.x, y1 = q.max.y;
             const float u0 = q.uvMin.x, v0 = q.uvMin.y, u1 = q.uvMax.x, v1 = q.uvMax.y;
@@ -947,7 +955,7 @@ void GlRenderer::drawOverlay(const OverlayDrawList& list) {
                                       {x1, y1, u1, v1, c.r, c.g, c.b, c.a}, {x0, y1, u0, v1, c.r, c.g, c.b, c.a}};
             for (const auto& v : quad) overlayVerts_.insert(overlayVerts_.end(), v, v + 8);
         }
-        glBindTexture(GL_TEXTURE_2D, gpuTexture(list.quads[i].texture));
+        glBindTexture(GL_TEXTURE_2D, gpuTexture(quads[i]->texture));
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayVerts_.size() * sizeof(float)), overlayVerts_.data(),
                      GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayVerts_.size() / 8));

@@ -81,6 +81,7 @@ public:
     struct Stats {
         int drawn = 0, culled = 0, lightsUsed = 0, batches = 0;  // batches = draw calls of the 3D frame
         int hidden = 0;  // in the frustum but behind the big occluders
+        int triangles = 0;  // handed to the lit pass
     };
     const Stats& stats() const { return stats_; }
 
@@ -141,6 +142,7 @@ private:
     Stats stats_;
     OcclusionBuffer occlusion_;
     std::vector<float> overlayVerts_;
+    std::vector<const OverlayQuad*> visibleQuads_;
     unsigned batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
     std::vector<float> batchVerts_;
     std::vector<uint32_t> batchIndices_;

@@ -113,7 +113,7 @@ void RenderSystem::setAmbient(const Color& c) {
 RenderSystem::Stats RenderSystem::stats() const {
     if (!gl_) return {};
     const auto& s = gl_->stats();
-    return {s.drawn, s.culled, s.lightsUsed, s.batches, s.hidden};
+    return {s.drawn, s.culled, s.lightsUsed, s.batches, s.hidden, s.triangles};
 }
 
 void RenderSystem::render() {

@@ -56,6 +56,7 @@ public:
     struct Stats {
         int drawn = 0, culled = 0, lights = 0, drawCalls = 0;
         int hidden = 0;  // in view but behind walls, left out
+        int triangles = 0;  // handed to the lit pass
     };
     Stats stats() const;
 
