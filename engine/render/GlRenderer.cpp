@@ -727,10 +727,17 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     if (!batchIndices_.empty()) {
         glBindVertexArray(batchVao_);
         glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(batchVerts_.size() * sizeof(float)), batchVerts_.data(),
-                     GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchIndices_.size() * sizeof(uint32_t)),
-                     batchIndices_.data(), GL_STREAM_DRAW);
+        // The buffers keep their storage from frame to frame and only grow: new storage every frame
+        // costs the software rasteriser fresh pages to fault in.
+        auto fill = [](GLenum target, size_t bytes, const void* data, size_t& capacity) {
+            if (bytes > capacity) {
+                capacity = std::max(bytes, capacity * 2);
+                glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
+            }
+            glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+        };
+        fill(GL_ARRAY_BUFFER, batchVerts_.size() * sizeof(float), batchVerts_.data(), batchVboBytes_);
+        fill(GL_ELEMENT_ARRAY_BUFFER, batchIndices_.size() * sizeof(uint32_t), batchIndices_.data(), batchEboBytes_);
     }
 
     glActiveTexture(GL_TEXTURE0);
