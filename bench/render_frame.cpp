@@ -282,7 +282,8 @@ int frameCost(const char* shot, float scale, bool bare, bool level) {
     // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
     const bool scaled = scale < 1;
     timeFrames(*clearEngine, *clearR, 20);
-    timeFrames(*houseEngine, *houseR, 20);
+    // The level fades in from black over its first 4 seconds: measure the house, not the fade.
+    timeFrames(*houseEngine, *houseR, level ? 280 : 20);
     if (scaled) timeFrames(*plainEngine, *plainR, 20);
     std::vector<double> clearMed, houseMed, plainMed;
     for (int block = 0; block < 5; ++block) {
@@ -337,6 +338,10 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
         if (!std::strcmp(argv[i], "--bare")) bare = true;
         if (!std::strcmp(argv[i], "--level")) level = true;
+    }
+    if (bare && level) {
+        std::printf("--bare and --level: one or the other (the level is drawn as it is)\n");
+        return 2;
     }
     return frameCost(shot, scale, bare, level);
 }

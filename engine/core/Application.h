@@ -29,8 +29,8 @@ public:
     // The 3D scene is drawn at this fraction of the screen's width and height and scaled up; the
     // interface is always drawn at full size.
     float renderScale = 1;
-    // In a window paced to targetFrameRate, the scale drops below renderScale (to half at most) while
-    // frames run over, and comes back when there is room.
+    // In a window paced to targetFrameRate, the scene is drawn at down to half of renderScale while
+    // frames run over, and back at renderScale when there is room.
     bool dynamicResolution = true;
 
 private:

@@ -315,6 +315,12 @@ GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int p
 }
 
 bool GlRenderer::init(std::string& error) {
+    // Mesa's rasterisers run on the CPU: what pays there (handing work over early, keeping buffer
+    // storage) would cost a GPU, and the other way round.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    software_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+                name.find("SwiftShader") != std::string::npos;
     // One variant per mix of lights is made when first needed; the unlit one must exist from the start.
     if (!litProgram(false, 0, 0, 0).id) {
         error = litError_;
@@ -727,10 +733,11 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     if (!batchIndices_.empty()) {
         glBindVertexArray(batchVao_);
         glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-        // The buffers keep their storage from frame to frame and only grow: new storage every frame
-        // costs the software rasteriser fresh pages to fault in.
-        auto fill = [](GLenum target, size_t bytes, const void* data, size_t& capacity) {
-            if (bytes > capacity) {
+        // On a software rasteriser the buffers keep their storage from frame to frame and only grow:
+        // new storage every frame costs fresh pages to fault in. A GPU may still be reading last
+        // frame's, so there the storage is renewed (same size) before it is written.
+        auto fill = [this](GLenum target, size_t bytes, const void* data, size_t& capacity) {
+            if (bytes > capacity || !software_) {
                 capacity = std::max(bytes, capacity * 2);
                 glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
             }
@@ -788,8 +795,9 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glDrawElements(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    // The rasteriser's threads fill in the depth while this thread prepares the lit pass.
-    if (!groups.empty()) glFlush();
+    // A software rasteriser's threads fill in the depth while this thread prepares the lit pass (10 to
+    // 20 % of a house frame on llvmpipe). A tiled GPU would write its tiles out and read them back.
+    if (software_ && !groups.empty()) glFlush();
 
     bool seeThrough = false;
     const LitProgram* current = nullptr;
@@ -932,8 +940,12 @@ void GlRenderer::drawOverlay(const OverlayDrawList& list) {
     // Quads with no alpha leave the frame as it was (invisible touch areas, overlays faded out), but
     // each would still cost a blended pass over its area: a full-screen one costs more than a clear.
     visibleQuads_.clear();
-    for (const OverlayQuad& q : list.quads)
-        if (q.color.a > 0) visibleQuads_.push_back(&q);
+    for (const OverlayQuad& q : list.quads) {
+        if (q.color.a > 0)
+            visibleQuads_.push_back(&q);
+        else
+            gpuTexture(q.texture);  // uploaded now, so fading in does not stall on it
+    }
     if (visibleQuads_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

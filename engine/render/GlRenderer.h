@@ -145,6 +145,7 @@ private:
     std::vector<const OverlayQuad*> visibleQuads_;
     unsigned batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
     size_t batchVboBytes_ = 0, batchEboBytes_ = 0;  // storage the two buffers have
+    bool software_ = false;  // drawn by a rasteriser on the CPU (Mesa's llvmpipe here)
     std::vector<float> batchVerts_;
     std::vector<uint32_t> batchIndices_;
 };

@@ -145,7 +145,8 @@ void RenderSystem::gatherAndDraw() {
     setup.clearColor = rs ? rs->skyColor : cam->backgroundColor;
     setup.ambient = ambient();
     setup.renderScale = std::clamp(engine_.app().renderScale, 0.25f, 1.0f);
-    if (paced() && engine_.app().dynamicResolution) setup.renderScale = std::min(setup.renderScale, governor_.scale());
+    if (paced() && engine_.app().dynamicResolution)
+        setup.renderScale = std::max(0.25f, setup.renderScale * governor_.scale());
     if (rs && rs->fog) {
         setup.fogMode = rs->fogMode == "linear" ? 2 : 1;
         setup.fogDensity = std::max(rs->fogDensity, 0.0f);
@@ -247,8 +248,10 @@ void RenderSystem::pace() {
     } else if (frameStart_ != clock::time_point{}) {
         const float before = governor_.scale();
         const float after = governor_.update(std::chrono::duration<double>(now - frameStart_).count(), stepSeconds);
+        const float asked = std::clamp(app.renderScale, 0.25f, 1.0f);
         if (after != before)
-            engine_.log().info("renderer: the scene is drawn at " + std::to_string(int(std::lround(after * 100))) +
+            engine_.log().info("renderer: the scene is drawn at " +
+                               std::to_string(int(std::lround(std::max(0.25f, asked * after) * 100))) +
                                "% of the window's size to keep " + std::to_string(app.targetFrameRate) +
                                " frames a second");
     }
