@@ -598,19 +598,6 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         const float scale = std::max({glm::length(Vector3(it.model[0])), glm::length(Vector3(it.model[1])),
                                       glm::length(Vector3(it.model[2]))});
         it.radius = glm::length(gm.boundsMax - gm.boundsMin) * 0.5f * scale;
-        bool visible = true;
-        for (const auto& p : planes)
-            if (glm::dot(Vector3(p), it.centre) + p.w < -it.radius) {
-                visible = false;
-                break;
-            }
-        if (!visible) {
-            ++stats_.culled;
-            continue;
-        }
-        it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
-        it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
-        it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
         it.worldMin = Vector3(1e30f);
         it.worldMax = Vector3(-1e30f);
         for (int k = 0; k < 8; ++k) {
@@ -620,6 +607,24 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
             it.worldMin = glm::min(it.worldMin, w);
             it.worldMax = glm::max(it.worldMax, w);
         }
+        // The sphere first, then the box: a long garden wall's sphere reaches into any view.
+        bool visible = true;
+        for (const auto& p : planes) {
+            const Vector3 n(p);
+            const Vector3 far(n.x > 0 ? it.worldMax.x : it.worldMin.x, n.y > 0 ? it.worldMax.y : it.worldMin.y,
+                              n.z > 0 ? it.worldMax.z : it.worldMin.z);
+            if (glm::dot(n, it.centre) + p.w < -it.radius || glm::dot(n, far) + p.w < 0) {
+                visible = false;
+                break;
+            }
+        }
+        if (!visible) {
+            ++stats_.culled;
+            continue;
+        }
+        it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
+        it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
+        it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
         (it.transparent ? transparent : opaque).push_back(&it);
     }
     // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most

@@ -350,6 +350,18 @@ TEST_F(RenderFixture, FogFadesDistantWallsToTheFogColour) {
     EXPECT_GT(at(width - 10, height / 2).b, 0.99f) << "past the end the fog is solid";
 }
 
+TEST_F(RenderFixture, LongWallsOutsideTheViewAreLeftOutThoughTheirSpheresReachIntoIt) {
+    settings->ambientLight = Color(1, 1, 1, 1);
+    // Garden walls 100 m long: one just behind the camera, one above it, one alongside into the view.
+    box("Behind", {0, 0, -2}, {100, 2, 0.2f});
+    box("Above", {0, 30, 0}, {100, 0.2f, 10});
+    box("Alongside", {3, 0, 50}, {0.2f, 2, 100}, Color(0, 1, 0, 1));
+    frame();
+    EXPECT_EQ(render->stats().drawn, 1);
+    EXPECT_EQ(render->stats().culled, 2);
+    EXPECT_GT(at(width - 5, height / 2).g, 0.9f) << "the wall alongside is still drawn";
+}
+
 TEST_F(RenderFixture, OverlayQuadsDrawOnTopInOrderAndAreClearedAfterTheFrame) {
     settings->ambientLight = Color(1, 1, 1, 1);
     box("Wall", {0, 0, 2}, {10, 10, 0.2f}, Color(1, 0, 0, 1));
