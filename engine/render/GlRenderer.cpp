@@ -625,6 +625,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
         it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
         it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
+        it.textureId = gpuTexture(it.texture);
         (it.transparent ? transparent : opaque).push_back(&it);
     }
     // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most
@@ -659,7 +660,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     };
     std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
         if ((a->side != 0) != (b->side != 0)) return a->side != 0;
-        if (a->texture != b->texture) return a->texture < b->texture;
+        if (a->textureId != b->textureId) return a->textureId < b->textureId;
         if (!sameLights(a, b))
             return std::lexicographical_compare(a->lights, a->lights + a->lightCount, b->lights,
                                                 b->lights + b->lightCount);
@@ -723,7 +724,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         const size_t start = i;
         while (i < opaque.size()) {
             DrawItem* n = opaque[i];
-            if (n->mesh->positions.size() > kBatchMaxVertices || n->texture != it->texture ||
+            if (n->mesh->positions.size() > kBatchMaxVertices || n->textureId != it->textureId ||
                 (n->side != 0) != g.cull || !sameLights(n, it))
                 break;
             append(*n);

@@ -27,6 +27,7 @@ struct DrawItem {
     // Filled by the renderer.
     Vector3 centre{0};
     Vector3 worldMin{0}, worldMax{0};  // bounds in the world, for the occlusion test
+    unsigned textureId = 0;              // the GL texture: made in load order, so draws sort the same each run
     float radius = 0;
     float viewDepth = 0;
     float viewDistance = 0;      // from the camera to the nearest of its bounding sphere
