@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include "game/session/BetweenScenesValues.h"
-// The game's tag list, once it is in this build.
-#if __has_include("game/session/TagVocabulary.h")
 #include "game/session/TagVocabulary.h"
-#define HEXHOUSE_HAS_TAGS 1
-#endif
 
 namespace {
 
@@ -48,22 +43,11 @@ bool hasDisplay() {
     return (x && *x) || (w && *w);
 }
 
-void installGameHooks() {
-    hex::PlatformHooks& h = hex::platformHooks();
-    if (!h.setDifficulty)
-        h.setDifficulty = [](const std::string& d) {
-            // As the menu's buttons do: exactly one flag true.
-            game::BetweenScenesValues::difficultyEasy = d == "easy";
-            game::BetweenScenesValues::difficultyMedium = d == "medium";
-            game::BetweenScenesValues::difficultyHard = d == "hard";
-        };
-#ifdef HEXHOUSE_HAS_TAGS
-    if (!h.knownTags)
-        h.knownTags = [] {
-            const auto& t = game::tagVocabulary();
-            return std::vector<std::string>(t.begin(), t.end());
-        };
-#endif
+/// --difficulty: as the menu's buttons do, exactly one flag true.
+void setDifficulty(const std::string& d) {
+    game::BetweenScenesValues::difficultyEasy = d == "easy";
+    game::BetweenScenesValues::difficultyMedium = d == "medium";
+    game::BetweenScenesValues::difficultyHard = d == "hard";
 }
 
 int checkScenes(const std::string& dir) {
@@ -74,10 +58,7 @@ int checkScenes(const std::string& dir) {
     engine.log().setEcho(false);  // only the list of problems goes out
     engine.createSystems();
     hex::SceneValidator validator(engine, dir);
-    if (auto& known = hex::platformHooks().knownTags) {
-        auto tags = known();
-        validator.setKnownTags(std::set<std::string>(tags.begin(), tags.end()));
-    }
+    validator.setKnownTags(game::tagVocabulary());
     const hex::ValidationReport r = validator.run();
     for (const std::string& p : r.problems) std::cout << p << "\n";
     std::cout << r.scenesChecked << " scenes, " << r.prefabsChecked << " prefabs checked: " << r.problems.size()
@@ -124,7 +105,6 @@ int main(int argc, char** argv) {
         std::cout << hex::usageText();
         return 0;
     }
-    installGameHooks();
     if (opt.listBehaviours) {
         std::cout << hex::describeRegisteredTypes();
         return 0;
@@ -145,9 +125,9 @@ int main(int argc, char** argv) {
     }
 
     hex::EngineConfig cfg;
+    cfg.width = opt.width;
+    cfg.height = opt.height;
     if (mode == Mode::Window && hex::platformHooks().windowAvailable) {
-        cfg.width = opt.width;
-        cfg.height = opt.height;
         if (!hex::platformHooks().windowAvailable(cfg)) {
             std::cout << "hexhouse: cannot open a window; running --autoplay headless\n";
             mode = Mode::Headless;
@@ -155,8 +135,6 @@ int main(int argc, char** argv) {
         }
     }
     cfg.mode = mode;
-    cfg.width = opt.width;
-    cfg.height = opt.height;
     cfg.fixedFps = opt.fps;
     cfg.seed = opt.seed ? *opt.seed
                         : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -174,10 +152,7 @@ int main(int argc, char** argv) {
 
     hex::SceneLoader::install(engine, dir);
 
-    if (!opt.difficulty.empty()) {
-        if (hooks.setDifficulty) hooks.setDifficulty(opt.difficulty);
-        else engine.log().warn("--difficulty: the game's difficulty flags are not in this build");
-    }
+    if (!opt.difficulty.empty()) setDifficulty(opt.difficulty);
 
     if (!engine.scenes().loadNow(opt.scene)) {
         std::fprintf(stderr, "hexhouse: cannot start: scene '%s' did not load (see the problems above)\n",
@@ -203,25 +178,23 @@ int main(int argc, char** argv) {
         }
     };
 
+    // At least one frame is drawn, even for --at 0.
+    auto runUntilShot = [&] {
+        runFixed(engine, step, *opt.screenshotAt + 1, [&] {
+            takeShotWhenDue();
+            if (shotTaken) engine.app().quit();
+        });
+    };
     if (!opt.scriptPath.empty()) {
         hex::ScriptHarness harness(engine, std::cout);
         harness.setFps(opt.fps);
         if (!opt.screenshotPath.empty()) harness.setFrameObserver(takeShotWhenDue);
         const int code = harness.runFile(opt.scriptPath);
-        if (!opt.screenshotPath.empty() && !shotTaken && code != hex::ScriptHarness::kScriptError) {
-            runFixed(engine, step, *opt.screenshotAt + 1, [&] {
-                takeShotWhenDue();
-                if (shotTaken) engine.app().quit();
-            });
-        }
+        if (!opt.screenshotPath.empty() && !shotTaken && code != hex::ScriptHarness::kScriptError) runUntilShot();
         return code != 0 ? code : shotResult;
     }
     if (!opt.screenshotPath.empty()) {
-        // At least one frame is drawn, even for --at 0.
-        runFixed(engine, step, *opt.screenshotAt + 1, [&] {
-            takeShotWhenDue();
-            if (shotTaken) engine.app().quit();
-        });
+        runUntilShot();
         return shotResult;
     }
     // The open-ended runs below stop cleanly on an interrupt (script and screenshot runs just end).

@@ -37,10 +37,8 @@ Engine::~Engine() {
     // way, so each component's onDestroy lets go of the systems it signed up with.
     routines_.clear();
     flushDestroys();
-    for (Scene* scene : {&scenes_->current(), &scenes_->keptScene()}) {
-        const std::vector<SceneObject*> roots = scene->roots();
-        for (SceneObject* r : roots) requestDestroy(*r);
-    }
+    for (Scene* scene : {&scenes_->current(), &scenes_->keptScene()})
+        for (SceneObject* r : scene->roots()) requestDestroy(*r);
     flushDestroys();
     scenes_.reset();
     systems_.clear();

@@ -79,8 +79,8 @@ public:
     /// Runs the destroys asked for so far (end of frame; also used when unloading a scene).
     void flushDestroys();
     void sceneLoadedHooks(int buildIndex);
-    /// Drops every list entry of a scene that is thrown away without running hooks (a load that
-    /// failed, the scene check), before its objects are freed.
+    /// Drops every list entry of a scene that goes away; its destructor calls this before its objects
+    /// are freed (a load that failed and the scene check throw scenes away without running hooks).
     void forgetScene(const Scene& scene);
 
     /// Number of frames run, and whether a quit was asked for.

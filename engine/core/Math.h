@@ -71,6 +71,10 @@ float lerp(float a, float b, float t);
 float inverseLerp(float a, float b, float v);
 float magnitude(const Vector3& v);
 Vector3 normalizedOrZero(const Vector3& v);
+/// Corner k (0..7) of the box from lo to hi: bit 0 picks x, bit 1 y, bit 2 z from hi.
+inline Vector3 boxCorner(const Vector3& lo, const Vector3& hi, int k) {
+    return {(k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z};
+}
 
 std::string toString(const Vector3& v);
 std::string toString(const Vector2& v);

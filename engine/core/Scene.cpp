@@ -14,7 +14,9 @@ namespace hex {
 Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() = default;
+// Whoever throws a scene away (a failed load, the scene checker), its behaviours leave the engine's
+// lists with it.
+Scene::~Scene() { engine_.forgetScene(*this); }
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     auto obj = std::make_unique<SceneObject>(*this, std::move(name));

@@ -51,7 +51,6 @@ bool SceneManager::loadNow(const std::string& name) {
     auto fresh = std::make_unique<Scene>(engine_, name, index);
     fresh->setLoading(true);
     if (!loader_ || !loader_(*fresh)) {
-        engine_.forgetScene(*fresh);
         engine_.log().error("scene '" + name + "' could not be loaded");
         return false;
     }

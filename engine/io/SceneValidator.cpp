@@ -43,14 +43,12 @@ ValidationReport SceneValidator::run() {
         Scene scene(engine_, name, -1);
         scene.setLoading(true);
         loader.loadScene(scene, loads);
-        engine_.forgetScene(scene);
         ++report.scenesChecked;
     }
     for (const std::string& name : jsonStems(fs::path(dataDir_) / "prefabs")) {
         Scene scene(engine_, "prefab " + name, -1);
         scene.setLoading(true);
         loader.loadPrefab(scene, name, loads);
-        engine_.forgetScene(scene);
         ++report.prefabsChecked;
     }
     // Paths relative to the data folder read better in a list.

@@ -707,9 +707,8 @@ void PhysicsWorld::writeBack() {
         t.setPositionAndRotation(pos - rot * (b.collider->center * b.scale), rot);
         b.pos = pos;
         b.rot = rot;
-        b.origin = t.position();
-        b.writtenPos = t.parent() ? t.position() : t.localPosition();
-        b.writtenRot = t.parent() ? t.rotation() : t.localRotation();
+        b.origin = b.writtenPos = t.position();
+        b.writtenRot = t.rotation();
     }
 }
 

@@ -45,10 +45,6 @@ struct PlatformHooks {
     std::function<bool(const EngineConfig&)> windowAvailable;
     /// --autoplay: starts the game's self-play in the loaded scene.
     std::function<void(Engine&)> startAutoplay;
-    /// --difficulty: sets the game's flags as the menu's buttons do. "easy" | "medium" | "hard".
-    std::function<void(const std::string&)> setDifficulty;
-    /// --check-scenes: the tags the game knows (empty = tags are not checked).
-    std::function<std::vector<std::string>()> knownTags;
 };
 
 PlatformHooks& platformHooks();

@@ -667,13 +667,15 @@ void ScriptHarness::execute(const ScriptCommand& c) {
         if (!hooks_.press(engine_, object(a[0]), err)) throw ScriptError("cannot press '" + a[0] + "': " + err);
     } else if (n == "stick" || n == "look") {
         const bool stick = n == "stick";
-        const bool release = a[0] == "release";
-        if (stick && release && !hooks_.stickRelease) throw unavailable("stick");
-        if (stick && !release && !hooks_.stick) throw unavailable("stick");
-        if (!stick && release && !hooks_.lookRelease) throw unavailable("look");
-        if (!stick && !release && !hooks_.look) throw unavailable("look");
-        if (release) (stick ? hooks_.stickRelease : hooks_.lookRelease)(engine_);
-        else (stick ? hooks_.stick : hooks_.look)(engine_, {num(0), num(1)});
+        if (a[0] == "release") {
+            const auto& let = stick ? hooks_.stickRelease : hooks_.lookRelease;
+            if (!let) throw unavailable(n.c_str());
+            let(engine_);
+        } else {
+            const auto& hold = stick ? hooks_.stick : hooks_.look;
+            if (!hold) throw unavailable(n.c_str());
+            hold(engine_, {num(0), num(1)});
+        }
     } else if (n == "key") {
         if (a.size() == 1) {
             engine_.input().keyDown(a[0]);

@@ -73,8 +73,9 @@ std::string SdlEventPump::keyName(int k) {
 }
 
 Window* SdlEventPump::window() const {
-    auto* r = engine_.system<RenderSystem>();
-    return r ? r->window() : nullptr;
+    // Systems are only ever added, so once found it stays; asked every frame and for every mouse event.
+    if (!render_) render_ = engine_.system<RenderSystem>();
+    return render_ ? render_->window() : nullptr;
 }
 
 Vector2 SdlEventPump::toPixels(float x, float y) const {

@@ -13,6 +13,7 @@ namespace hex {
 
 class Engine;
 class Window;
+class RenderSystem;
 
 /// Window events into Input, first thing in a frame (Window mode only; headless and offscreen runs
 /// take their input from the script harness). Touches come from real fingers; with no touch device
@@ -40,6 +41,7 @@ private:
     void openControllers();
 
     Engine& engine_;
+    mutable RenderSystem* render_ = nullptr;  // found on first use
     std::map<int64_t, int> fingers_;  // SDL finger -> our small id
     bool mouseTouch_ = false;
     bool controllersOpen_ = false;

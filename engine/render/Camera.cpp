@@ -21,9 +21,11 @@ void Camera::reflect(TypeBuilder<Camera>& t) {
 }
 HEX_REGISTER(Camera, Component)
 
-Camera* Camera::main(Engine& engine) {
+Camera* Camera::main(Engine& engine) { return main(engine.scenes().allObjects()); }
+
+Camera* Camera::main(const std::vector<SceneObject*>& objects) {
     Camera* first = nullptr;
-    for (SceneObject* o : engine.scenes().allObjects()) {
+    for (SceneObject* o : objects) {
         if (!o->activeInHierarchy()) continue;
         for (Camera* c : o->getComponents<Camera>()) {
             if (!c->enabled()) continue;

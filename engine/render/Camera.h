@@ -27,6 +27,8 @@ public:
     /// The enabled camera on the object tagged "MainCamera", else the first enabled camera; nullptr
     /// when there is none.
     static Camera* main(Engine& engine);
+    /// The same, among these objects (a caller that walks the scene anyway).
+    static Camera* main(const std::vector<SceneObject*>& objects);
 
     /// From the near plane through the screen point.
     Ray screenPointToRay(Vector2 px) const;

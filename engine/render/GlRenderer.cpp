@@ -315,6 +315,7 @@ GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int p
 }
 
 bool GlRenderer::init(std::string& error) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     // Mesa's rasterisers run on the CPU: what pays there (handing work over early, keeping buffer
     // storage) would cost a GPU, and the other way round.
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -544,8 +545,7 @@ unsigned GlRenderer::gpuTexture(const std::shared_ptr<Texture>& tex) {
     if (g.id && !stale && g.version == tex->version) return g.valid ? g.id : gpuTexture(standInTexture());
     g.source = tex;
     g.version = tex->version;
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    const int maxSize = maxTextureSize_;
     const Texture& t = *tex;
     g.valid = t.width > 0 && t.height > 0 && t.width <= maxSize && t.height <= maxSize &&
               t.pixels.size() == size_t(t.width) * size_t(t.height) * 4;
@@ -601,9 +601,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         it.worldMin = Vector3(1e30f);
         it.worldMax = Vector3(-1e30f);
         for (int k = 0; k < 8; ++k) {
-            const Vector3 c((k & 1) ? gm.boundsMax.x : gm.boundsMin.x, (k & 2) ? gm.boundsMax.y : gm.boundsMin.y,
-                            (k & 4) ? gm.boundsMax.z : gm.boundsMin.z);
-            const Vector3 w = Vector3(it.model * Vector4(c, 1));
+            const Vector3 w = Vector3(it.model * Vector4(boxCorner(gm.boundsMin, gm.boundsMax, k), 1));
             it.worldMin = glm::min(it.worldMin, w);
             it.worldMax = glm::max(it.worldMax, w);
         }
@@ -626,6 +624,8 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
         it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
         it.textureId = gpuTexture(it.texture);
+        it.vao = gm.vao;
+        it.indexCount = gm.indexCount;
         (it.transparent ? transparent : opaque).push_back(&it);
     }
     // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most
@@ -796,9 +796,8 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         if (!g.big) continue;
         setCull(g);
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(g.big->model));
-        const GpuMesh& gm = meshes_[g.big->mesh.get()];
-        glBindVertexArray(gm.vao);
-        glDrawElements(GL_TRIANGLES, gm.indexCount, GL_UNSIGNED_INT, nullptr);
+        glBindVertexArray(g.big->vao);
+        glDrawElements(GL_TRIANGLES, g.big->indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // A software rasteriser's threads fill in the depth while this thread prepares the lit pass (10 to
@@ -823,8 +822,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
     };
     glVertexAttrib3f(4, 0, 0, 0);  // no per-vertex emission outside batches
     unsigned boundTex = ~0u;
-    auto bindTexture = [&](const std::shared_ptr<Texture>& t) {
-        const unsigned id = gpuTexture(t);
+    auto bindTexture = [&](unsigned id) {
         if (id != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = id);
     };
     auto useLights = [&](const DrawItem& it) {
@@ -861,13 +859,12 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glUniform4f(u_.texST, it.texST.x, it.texST.y, it.texST.z, it.texST.w);
         setColor(u_.color, it.color);
         glUniform3f(u_.emission, it.emission.r, it.emission.g, it.emission.b);
-        bindTexture(it.texture);
-        const GpuMesh& g = meshes_[it.mesh.get()];
-        glBindVertexArray(g.vao);
-        glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
+        bindTexture(it.textureId);
+        glBindVertexArray(it.vao);
+        glDrawElements(GL_TRIANGLES, it.indexCount, GL_UNSIGNED_INT, nullptr);
         ++stats_.drawn;
         ++stats_.batches;
-        stats_.triangles += g.indexCount / 3;
+        stats_.triangles += it.indexCount / 3;
     };
 
     // Lit pass: only the surface the depth pass kept is shaded.
@@ -886,7 +883,7 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         glUniform4f(u_.texST, 1, 1, 0, 0);
         glUniform4f(u_.color, 1, 1, 1, 1);
         glUniform3f(u_.emission, 0, 0, 0);
-        bindTexture(g.items[0]->texture);
+        bindTexture(g.items[0]->textureId);
         glBindVertexArray(batchVao_);
         glDrawRangeElements(GL_TRIANGLES, g.lowVertex, g.highVertex, GLsizei(g.count), GL_UNSIGNED_INT,
                             reinterpret_cast<void*>(g.first * sizeof(uint32_t)));

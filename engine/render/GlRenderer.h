@@ -28,6 +28,8 @@ struct DrawItem {
     Vector3 centre{0};
     Vector3 worldMin{0}, worldMax{0};  // bounds in the world, for the occlusion test
     unsigned textureId = 0;              // the GL texture: made in load order, so draws sort the same each run
+    unsigned vao = 0;                    // the mesh's own GPU copy
+    int indexCount = 0;
     float radius = 0;
     float viewDepth = 0;
     float viewDistance = 0;      // from the camera to the nearest of its bounding sphere
@@ -146,6 +148,7 @@ private:
     std::vector<const OverlayQuad*> visibleQuads_;
     unsigned batchVao_ = 0, batchVbo_ = 0, batchEbo_ = 0;
     size_t batchVboBytes_ = 0, batchEboBytes_ = 0;  // storage the two buffers have
+    int maxTextureSize_ = 0;
     bool software_ = false;  // drawn by a rasteriser on the CPU (Mesa's llvmpipe here)
     std::vector<float> batchVerts_;
     std::vector<uint32_t> batchIndices_;

@@ -170,8 +170,7 @@ bool OcclusionBuffer::worthAdding(const Vector3& boxMin, const Vector3& boxMax) 
 bool OcclusionBuffer::outline(const Vector3& boxMin, const Vector3& boxMax, Outline& o) const {
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f, nearest = 1e30f;
     for (int k = 0; k < 8; ++k) {
-        const Vector3 p((k & 1) ? boxMax.x : boxMin.x, (k & 2) ? boxMax.y : boxMin.y, (k & 4) ? boxMax.z : boxMin.z);
-        const Vector4 c = viewProj_ * Vector4(p, 1);
+        const Vector4 c = viewProj_ * Vector4(boxCorner(boxMin, boxMax, k), 1);
         if (!(c.w > kNearW + kMargin)) return false;  // reaches the camera: not worth judging
         nearest = std::min(nearest, c.w);
         const float iw = 1.0f / c.w;

@@ -132,7 +132,8 @@ void RenderSystem::render() {
 }
 
 void RenderSystem::gatherAndDraw() {
-    Camera* cam = Camera::main(engine_);
+    const std::vector<SceneObject*> objects = engine_.scenes().allObjects();
+    Camera* cam = Camera::main(objects);
     const RenderSettings* rs = settings_.get();
     if (!cam) {
         gl_->clearOnly(rs ? rs->skyColor : Color(0, 0, 0, 1));
@@ -157,7 +158,7 @@ void RenderSystem::gatherAndDraw() {
 
     std::vector<DrawItem> items;
     std::vector<LightItem> lights;
-    for (SceneObject* o : engine_.scenes().allObjects()) {
+    for (SceneObject* o : objects) {
         if (!o->activeInHierarchy()) continue;
         for (auto& c : o->components()) {
             if (c->destroyed() || !c->enabled()) continue;

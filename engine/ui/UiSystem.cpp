@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
@@ -277,7 +278,8 @@ void UiSystem::afterGUI() {
             if (!c->destroyed() && c->enabled() && (kindOf(*c) & kGraphic)) static_cast<Graphic*>(c.get())->draw(ctx);
     }
     // Immediate-mode controls go over every canvas.
-    for (auto& q : g.quads.quads) drawList_.quads.push_back(q);
+    drawList_.quads.insert(drawList_.quads.end(), std::make_move_iterator(g.quads.quads.begin()),
+                           std::make_move_iterator(g.quads.quads.end()));
     g.quads.clear();
     if (target_) target_->quads.insert(target_->quads.end(), drawList_.quads.begin(), drawList_.quads.end());
 }

@@ -27,7 +27,7 @@ void FPSControllerNEW::setFootstepPitch(float pitch) {
 void FPSControllerNEW::setHeadBobSpeed(float speed) {
     if (auto* holder = headBobAnimHolder.get())
         if (auto* anim = holder->getComponent<hex::Animation>())
-            if (auto* clip = anim->state("HeadBobAnimation")) clip->speed = speed;
+            if (auto* clip = anim->state(kHeadBobClip)) clip->speed = speed;
 }
 
 void FPSControllerNEW::update() {
@@ -109,10 +109,10 @@ void FPSControllerNEW::update() {
     }
 
     // 8.
-    probeGround();
+    probeGround(steps);
 }
 
-void FPSControllerNEW::probeGround() {
+void FPSControllerNEW::probeGround(Footsteps* steps) {
     auto* probe = checkGround.get();
     if (!probe) return;
     hex::RaycastHit hit;
@@ -120,8 +120,6 @@ void FPSControllerNEW::probeGround() {
                                hex::kDefaultRaycastLayers, hit) ||
         !hit.object)
         return;
-    Footsteps* steps = nullptr;
-    if (auto* holder = footstepScriptHolder.get()) steps = holder->getComponent<Footsteps>();
     if (!steps) return;
     const std::string& name = hit.object->name();
     if (name == "Concrete") {

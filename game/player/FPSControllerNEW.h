@@ -5,6 +5,7 @@
 namespace game {
 
 class NewJoystickScript;
+class Footsteps;
 
 /// Walks the player's body by the movement joystick: speed bands by deflection, reduced control in the
 /// air, gravity, upright body, footsteps and head-bob hand-offs, the ground-surface probe.
@@ -38,7 +39,7 @@ public:
 private:
     void setFootstepPitch(float pitch);
     void setHeadBobSpeed(float speed);
-    void probeGround();
+    void probeGround(Footsteps* steps);
 };
 
 }  // namespace game

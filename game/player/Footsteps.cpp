@@ -7,20 +7,16 @@
 
 namespace game {
 
-namespace {
-constexpr const char* kHeadBob = "HeadBobAnimation";
-}
-
 void Footsteps::walk() {
     if (!isWalking) return;
     if (auto* holder = headBob.get())
-        if (auto* anim = holder->getComponent<hex::Animation>()) anim->play(kHeadBob);
+        if (auto* anim = holder->getComponent<hex::Animation>()) anim->play(kHeadBobClip);
 }
 
 void Footsteps::stopwalk() {
     if (auto* source = getComponent<hex::AudioSource>()) source->stop();
     if (auto* holder = headBob.get())
-        if (auto* anim = holder->getComponent<hex::Animation>()) anim->stop(kHeadBob);
+        if (auto* anim = holder->getComponent<hex::Animation>()) anim->stop(kHeadBobClip);
 }
 
 void Footsteps::step() {

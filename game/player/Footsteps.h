@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -6,6 +7,9 @@
 #include "engine/core/FieldTraits.h"
 
 namespace game {
+
+/// The head-bob clip walking plays; a string made once, as it is named every walking frame.
+inline const std::string kHeadBobClip = "HeadBobAnimation";
 
 /// The player's steps: starts and stops the head-bob, and at each footfall (an event of the head-bob
 /// clip) plays a step sound of the surface under the player.

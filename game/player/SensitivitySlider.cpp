@@ -8,13 +8,6 @@
 
 namespace game {
 
-namespace {
-saveSensitivityData* holderOf(const hex::Ref<hex::SceneObject>& ref) {
-    auto* o = ref.get();
-    return o ? o->getComponent<saveSensitivityData>() : nullptr;
-}
-}  // namespace
-
 void SensitivitySlider::start() {
     const int stored = engine().prefs().getInt("SensSlideData");
     if (stored != 0) {
@@ -24,11 +17,11 @@ void SensitivitySlider::start() {
         hSliderValue = 150;
     }
     if (auto* s = slider.get())
-        if (auto* holder = holderOf(savedValue)) s->setValueWithoutNotify(holder->sliderValue);
+        if (auto* holder = hex::componentOf<saveSensitivityData>(savedValue.get())) s->setValueWithoutNotify(holder->sliderValue);
 }
 
 void SensitivitySlider::DragSlider(float value) {
-    if (auto* holder = holderOf(savedValue)) holder->sliderValue = value;
+    if (auto* holder = hex::componentOf<saveSensitivityData>(savedValue.get())) holder->sliderValue = value;
     hSliderValue = value;
 }
 

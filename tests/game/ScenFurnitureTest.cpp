@@ -42,12 +42,6 @@ Box worldBox(const BoxCollider& c) {
     return b;
 }
 
-std::string path(const SceneObject& o) {
-    std::string p = o.name();
-    for (const Transform* t = o.transform().parent(); t; t = t->parent()) p = t->object().name() + "/" + p;
-    return p;
-}
-
 const SceneObject& rootOf(const SceneObject& o) {
     const Transform* t = &o.transform();
     while (t->parent()) t = t->parent();
@@ -109,10 +103,10 @@ TEST_F(ScenFurniture, NothingSolidStandsInAWallOrADoorway) {
     ASSERT_GE(solids.size(), 30u);
     for (const auto& [o, b] : solids) {
         for (const auto& [w, wb] : walls)
-            EXPECT_FALSE(b.cuts(wb)) << path(*o) << " stands in " << path(*w) << " at " << wb.lo.x << ", "
+            EXPECT_FALSE(b.cuts(wb)) << o->path() << " stands in " << w->path() << " at " << wb.lo.x << ", "
                                      << wb.lo.z;
         for (const Box& g : gaps)
-            EXPECT_FALSE(b.cuts(g, 0)) << path(*o) << " blocks the doorway at " << (g.lo.x + g.hi.x) / 2 << ", "
+            EXPECT_FALSE(b.cuts(g, 0)) << o->path() << " blocks the doorway at " << (g.lo.x + g.hi.x) / 2 << ", "
                                        << (g.lo.y - 0.1f) << ", " << (g.lo.z + g.hi.z) / 2;
     }
 }
@@ -126,8 +120,8 @@ TEST_F(ScenFurniture, MovablePartsOfFurnitureAreNotBakedIntoTheNavigationMesh) {
                            n == "SafeDoor";
         if (!moves || rootOf(*o).name() == "House") continue;
         auto* c = o->getComponent<BoxCollider>();
-        ASSERT_NE(c, nullptr) << path(*o) << " has nothing to open it by";
-        EXPECT_FALSE(c->navigationStatic) << path(*o);
+        ASSERT_NE(c, nullptr) << o->path() << " has nothing to open it by";
+        EXPECT_FALSE(c->navigationStatic) << o->path();
         ++movable;
     }
     EXPECT_GE(movable, 20);
