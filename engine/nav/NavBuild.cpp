@@ -12,41 +12,15 @@
 #include <memory>
 #include <thread>
 
+#include "engine/nav/NavCache.h"
+
 namespace hex {
 
 namespace {
 
-struct HeightfieldDel {
-    void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
-};
-struct CompactDel {
-    void operator()(rcCompactHeightfield* p) const { rcFreeCompactHeightfield(p); }
-};
-struct ContourDel {
-    void operator()(rcContourSet* p) const { rcFreeContourSet(p); }
-};
-struct PolyDel {
-    void operator()(rcPolyMesh* p) const { rcFreePolyMesh(p); }
-};
-struct DetailDel {
-    void operator()(rcPolyMeshDetail* p) const { rcFreePolyMeshDetail(p); }
-};
-struct MeshDel {
-    void operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
-};
-
 // Polygon flag every walkable polygon carries, so the default query filter accepts it.
 constexpr unsigned short kWalkFlag = 1;
 constexpr char kBlobMagic[8] = {'H', 'X', 'T', 'I', 'L', 'E', 'S', '1'};
-
-uint64_t fnv(uint64_t h, const void* data, size_t n) {
-    auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
 
 template <class T>
 void put(std::vector<unsigned char>& out, const T& v) {
@@ -105,7 +79,7 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
     if (tris.empty()) return true;
 
     rcContext ctx(false);
-    std::unique_ptr<rcHeightfield, HeightfieldDel> solid(rcAllocHeightfield());
+    std::unique_ptr<rcHeightfield, FreeWith<rcFreeHeightField>> solid(rcAllocHeightfield());
     if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "cannot allocate the heightfield";
         return false;
@@ -120,7 +94,7 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
     rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
     rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
-    std::unique_ptr<rcCompactHeightfield, CompactDel> chf(rcAllocCompactHeightfield());
+    std::unique_ptr<rcCompactHeightfield, FreeWith<rcFreeCompactHeightfield>> chf(rcAllocCompactHeightfield());
     if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) {
         error = "compacting the heightfield failed";
         return false;
@@ -132,19 +106,19 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
         error = "building regions failed";
         return false;
     }
-    std::unique_ptr<rcContourSet, ContourDel> cset(rcAllocContourSet());
+    std::unique_ptr<rcContourSet, FreeWith<rcFreeContourSet>> cset(rcAllocContourSet());
     if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) {
         error = "building contours failed";
         return false;
     }
     if (cset->nconts == 0) return true;
-    std::unique_ptr<rcPolyMesh, PolyDel> pmesh(rcAllocPolyMesh());
+    std::unique_ptr<rcPolyMesh, FreeWith<rcFreePolyMesh>> pmesh(rcAllocPolyMesh());
     if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) {
         error = "building polygons failed";
         return false;
     }
     if (pmesh->npolys == 0) return true;
-    std::unique_ptr<rcPolyMeshDetail, DetailDel> dmesh(rcAllocPolyMeshDetail());
+    std::unique_ptr<rcPolyMeshDetail, FreeWith<rcFreePolyMeshDetail>> dmesh(rcAllocPolyMeshDetail());
     if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) {
         error = "building height detail failed";
         return false;
@@ -200,16 +174,16 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
 }  // namespace
 
 uint64_t navBuildHash(const NavGeometry& g, const NavBuildParams& p) {
-    uint64_t h = 1469598103934665603ull;
+    uint64_t h = kFnvBasis;
     const uint32_t version = 3;  // bump when the pipeline below changes what it produces
-    h = fnv(h, &version, sizeof version);
+    h = fnv1a(h, &version, sizeof version);
     const float ps[] = {p.agentRadius, p.agentHeight, p.agentClimb, p.agentMaxSlope,
                         p.cellSize,    p.cellHeight,  p.minRegionArea, static_cast<float>(p.tileCells)};
-    h = fnv(h, ps, sizeof ps);
+    h = fnv1a(h, ps, sizeof ps);
     const uint64_t counts[] = {g.vertices.size(), g.indices.size()};
-    h = fnv(h, counts, sizeof counts);
-    if (!g.vertices.empty()) h = fnv(h, g.vertices.data(), g.vertices.size() * sizeof(Vector3));
-    if (!g.indices.empty()) h = fnv(h, g.indices.data(), g.indices.size() * sizeof(int));
+    h = fnv1a(h, counts, sizeof counts);
+    if (!g.vertices.empty()) h = fnv1a(h, g.vertices.data(), g.vertices.size() * sizeof(Vector3));
+    if (!g.indices.empty()) h = fnv1a(h, g.indices.data(), g.indices.size() * sizeof(int));
     return h;
 }
 
@@ -365,7 +339,7 @@ NavBuildResult buildNavData(const NavGeometry& input, const NavBuildParams& p) {
     return out;
 }
 
-dtNavMesh* createNavMesh(const std::vector<unsigned char>& data, int* polygons) {
+NavMeshPtr createNavMesh(const std::vector<unsigned char>& data, int* polygons) {
     if (data.size() < sizeof kBlobMagic || std::memcmp(data.data(), kBlobMagic, sizeof kBlobMagic) != 0)
         return nullptr;
     size_t at = sizeof kBlobMagic;
@@ -373,7 +347,7 @@ dtNavMesh* createNavMesh(const std::vector<unsigned char>& data, int* polygons) 
     uint32_t count = 0;
     if (!take(data, at, mp) || !take(data, at, count) || count == 0 || count > static_cast<uint32_t>(mp.maxTiles))
         return nullptr;
-    std::unique_ptr<dtNavMesh, MeshDel> mesh(dtAllocNavMesh());
+    NavMeshPtr mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(&mp))) return nullptr;
     int polys = 0;
     for (uint32_t i = 0; i < count; ++i) {
@@ -392,7 +366,7 @@ dtNavMesh* createNavMesh(const std::vector<unsigned char>& data, int* polygons) 
     }
     if (at != data.size()) return nullptr;
     if (polygons) *polygons = polys;
-    return mesh.release();
+    return mesh;
 }
 
 }  // namespace hex

@@ -1,13 +1,19 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/nav/FreeWith.h"
 
 class dtNavMesh;
+// Detour's own declaration, repeated so the owning pointer below does not pull Detour into every includer.
+void dtFreeNavMesh(dtNavMesh* navmesh);
 
 namespace hex {
+
+using NavMeshPtr = std::unique_ptr<dtNavMesh, FreeWith<dtFreeNavMesh>>;
 
 /// What the bake needs to know about the walkers and the grid. Distances in metres, slope in degrees.
 struct NavBuildParams {
@@ -42,8 +48,8 @@ struct NavBuildResult {
 /// big open rooms). No engine state is touched, so the bench can time it against the same input.
 NavBuildResult buildNavData(const NavGeometry& geometry, const NavBuildParams& params);
 
-/// A Detour mesh from a packed bake; nullptr when the block does not check out. Free with dtFreeNavMesh.
-dtNavMesh* createNavMesh(const std::vector<unsigned char>& data, int* polygons = nullptr);
+/// A Detour mesh from a packed bake; empty when the block does not check out.
+NavMeshPtr createNavMesh(const std::vector<unsigned char>& data, int* polygons = nullptr);
 
 /// Key of the bake cache: geometry and params.
 uint64_t navBuildHash(const NavGeometry& geometry, const NavBuildParams& params);

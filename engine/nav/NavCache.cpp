@@ -22,15 +22,6 @@ struct Header {
     uint64_t checksum;
 };
 
-uint64_t checksumOf(const unsigned char* p, size_t n) {
-    uint64_t h = 1469598103934665603ull;
-    for (size_t i = 0; i < n; ++i) {
-        h ^= p[i];
-        h *= 1099511628211ull;
-    }
-    return h;
-}
-
 std::string defaultDir() {
     if (const char* x = std::getenv("XDG_CACHE_HOME"); x && *x) return std::string(x) + "/hexhouse";
     if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/hexhouse";
@@ -49,6 +40,15 @@ bool writeAll(int fd, const void* data, size_t n) {
 }
 
 }  // namespace
+
+uint64_t fnv1a(uint64_t h, const void* data, size_t n) {
+    auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) {
+        h ^= p[i];
+        h *= 1099511628211ull;
+    }
+    return h;
+}
 
 NavCache::NavCache(std::string dir) : dir_(dir.empty() ? defaultDir() : std::move(dir)) {}
 
@@ -69,7 +69,7 @@ NavCache::ReadResult NavCache::read(uint64_t hash, std::vector<unsigned char>& d
         return ReadResult::Damaged;
     data.resize(h.size);
     if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(h.size)) ||
-        in.peek() != std::char_traits<char>::eof() || checksumOf(data.data(), data.size()) != h.checksum) {
+        in.peek() != std::char_traits<char>::eof() || fnv1a(kFnvBasis, data.data(), data.size()) != h.checksum) {
         data.clear();
         return ReadResult::Damaged;
     }
@@ -94,7 +94,7 @@ bool NavCache::write(uint64_t hash, const std::vector<unsigned char>& data, std:
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.hash = hash;
     h.size = data.size();
-    h.checksum = checksumOf(data.data(), data.size());
+    h.checksum = fnv1a(kFnvBasis, data.data(), data.size());
     bool ok = writeAll(fd, &h, sizeof h) && writeAll(fd, data.data(), data.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {

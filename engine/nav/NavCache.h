@@ -1,9 +1,15 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace hex {
+
+constexpr uint64_t kFnvBasis = 1469598103934665603ull;
+/// 64-bit FNV-1a over `n` bytes, continuing from `h`. The cache checksum and the bake key both use it,
+/// so any change here orphans every cache file on disk.
+uint64_t fnv1a(uint64_t h, const void* data, size_t n);
 
 /// Baked tiles on disk, one file per geometry hash, so a second start skips the bake.
 class NavCache {

@@ -23,9 +23,6 @@ constexpr int kMaxCorners = 256;
 constexpr float kSnapExtents[3] = {2.0f, 4.0f, 2.0f};
 }  // namespace
 
-void NavSystem::MeshDel::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
-void NavSystem::QueryDel::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
-
 NavSystem::NavSystem(Engine& engine)
     : engine_(engine), registry_(std::make_shared<NavRegistry>()), filter_(std::make_unique<dtQueryFilter>()) {
     polyScratch_.resize(kMaxPathPolys);
@@ -38,8 +35,8 @@ void NavSystem::sceneLoaded(int) { bake(); }
 
 void NavSystem::afterUpdate(float dt) {
     // Agents never run game code while stepping, but a copy keeps the loop honest if that changes.
-    std::vector<NavMeshAgent*> agents = registry_->agents;
-    for (NavMeshAgent* a : agents) a->step(*this, dt);
+    stepping_.assign(registry_->agents.begin(), registry_->agents.end());
+    for (NavMeshAgent* a : stepping_) a->step(*this, dt);
 }
 
 void NavSystem::gatherGeometry(NavGeometry& out, NavBuildParams& params) const {
@@ -127,9 +124,9 @@ bool NavSystem::bake(const NavGeometry& geometry, const NavBuildParams& params) 
 
 bool NavSystem::install(const std::vector<unsigned char>& data) {
     int polys = 0;
-    std::unique_ptr<dtNavMesh, MeshDel> mesh(createNavMesh(data, &polys));
+    NavMeshPtr mesh = createNavMesh(data, &polys);
     if (!mesh) return false;
-    std::unique_ptr<dtNavMeshQuery, QueryDel> q(dtAllocNavMeshQuery());
+    decltype(query_) q(dtAllocNavMeshQuery());
     if (!q || dtStatusFailed(q->init(mesh.get(), 4096))) return false;
     polygons_ = polys;
     query_ = std::move(q);

@@ -12,6 +12,7 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
+void dtFreeNavMeshQuery(dtNavMeshQuery* query);  // as in DetourNavMeshQuery.h
 
 namespace hex {
 
@@ -76,14 +77,8 @@ private:
     Engine& engine_;
     NavCache cache_;
     std::shared_ptr<NavRegistry> registry_;
-    struct MeshDel {
-        void operator()(dtNavMesh* m) const;
-    };
-    struct QueryDel {
-        void operator()(dtNavMeshQuery* q) const;
-    };
-    std::unique_ptr<dtNavMesh, MeshDel> mesh_;
-    std::unique_ptr<dtNavMeshQuery, QueryDel> query_;
+    NavMeshPtr mesh_;
+    std::unique_ptr<dtNavMeshQuery, FreeWith<dtFreeNavMeshQuery>> query_;
     std::unique_ptr<dtQueryFilter> filter_;
     NavBuildParams params_;
     uint64_t hash_ = 0;                      // of the installed mesh
@@ -95,6 +90,7 @@ private:
     int generation_ = 0;
     std::vector<unsigned int> polyScratch_;
     std::vector<float> cornerScratch_;
+    std::vector<NavMeshAgent*> stepping_;  // agents of this frame's pass, reused to spare an allocation
 };
 
 }  // namespace hex
