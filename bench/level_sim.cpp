@@ -6,7 +6,6 @@
 //   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard]
 //
 // Data dir: $HEXHOUSE_DATA, else the build's scenes folder.
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +18,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/io/SceneLoader.h"
 #include "engine/platform/PlatformHooks.h"
 #include "game/session/BetweenScenesValues.h"
+#include "BenchCommon.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -29,11 +28,6 @@ namespace {
 
 constexpr double kBudgetMedianMs = 0.25;
 constexpr float kStep = 1.0f / 60;
-
-std::string dataDir() {
-    if (const char* d = std::getenv("HEXHOUSE_DATA"); d && *d) return d;
-    return HEXHOUSE_DATA_DIR;
-}
 
 // One leg of the walk: a stick reading and look-pad axes held for some seconds.
 struct Leg {
@@ -50,13 +44,6 @@ const std::vector<Leg> kWalk = {
     {0.5f, {0.0f, 0.0f}, {0.0f, 0.0f}},
 };
 
-double percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
-    return v[i];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,7 +57,7 @@ int main(int argc, char** argv) {
     game::BetweenScenesValues::difficultyMedium = difficulty == "medium";
     game::BetweenScenesValues::difficultyHard = difficulty == "hard";
 
-    const std::string dir = dataDir();
+    const std::string dir = hexbench::dataDir();
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "hexhouse-level-sim-prefs.json";
     std::filesystem::remove(prefs);
 
@@ -80,17 +67,14 @@ int main(int argc, char** argv) {
     cfg.seed = 7;
     cfg.prefsPath = prefs.string();
     cfg.dataDir = dir;
-    hex::Engine engine(cfg);
-    engine.log().setEcho(false);
-    engine.createSystems();
-    hex::SceneLoader::install(engine, dir,
-                              [](const std::string& p) { std::fprintf(stderr, "level_sim: %s\n", p.c_str()); });
-    const auto loadStart = Clock::now();
-    if (!engine.scenes().loadNow("Scen")) {
+    double loadMs = 0;
+    const std::unique_ptr<hex::Engine> level = hexbench::loadLevel(
+        cfg, [](const std::string& p) { std::fprintf(stderr, "level_sim: %s\n", p.c_str()); }, &loadMs);
+    if (!level) {
         std::fprintf(stderr, "level_sim: scene 'Scen' did not load from %s\n", dir.c_str());
         return 1;
     }
-    const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - loadStart).count();
+    hex::Engine& engine = *level;
 
     hex::PlatformHooks& hooks = hex::platformHooks();
     if (!hooks.stick || !hooks.stickRelease || !hooks.look || !hooks.lookRelease) {
@@ -130,9 +114,9 @@ int main(int argc, char** argv) {
 
     double sum = 0;
     for (double v : frameMs) sum += v;
-    const double med = percentile(frameMs, 0.5);
+    const double med = hexbench::percentile(frameMs, 0.5);
     const double mean = frameMs.empty() ? 0 : sum / static_cast<double>(frameMs.size());
-    const double p99 = percentile(frameMs, 0.99);
+    const double p99 = hexbench::percentile(frameMs, 0.99);
     const hex::Vector3 to = player ? player->transform().position() : hex::Vector3(0);
     // Footfalls heard: the walk drove the head-bob and its step events, not only the body.
     int footfalls = 0;
@@ -144,7 +128,7 @@ int main(int argc, char** argv) {
     std::printf("player walked %.1f m with %d footfalls, from (%.2f, %.2f, %.2f) to (%.2f, %.2f, %.2f)\n", walked,
                 footfalls, from.x, from.y, from.z, to.x, to.y, to.z);
     std::printf("frame median %.4f ms (budget %.2f), mean %.4f ms, p99 %.4f ms, max %.4f ms\n", med,
-                kBudgetMedianMs, mean, p99, percentile(frameMs, 1.0));
+                kBudgetMedianMs, mean, p99, hexbench::percentile(frameMs, 1.0));
     std::printf("%s\n", med <= kBudgetMedianMs ? "within budget" : "OVER BUDGET");
     std::filesystem::remove(prefs);
     return 0;

@@ -22,6 +22,7 @@
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "BenchCommon.h"
 #include "PeerScenePath.h"
 
 using namespace hex;
@@ -34,11 +35,6 @@ struct Box {
 };
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 void fillScene(Engine& engine, const std::vector<Box>& boxes, int threads = 4) {
     Scene& s = engine.scenes().current();
@@ -184,13 +180,13 @@ int main(int argc, char** argv) {
     dtFreeNavMeshQuery(raw.q);
     std::filesystem::remove_all(cacheHome);
 
-    const double ours = median(oursMs), bare = median(rawMs);
+    const double ours = hexbench::median(oursMs), bare = hexbench::median(rawMs);
     std::printf("nav_house: %zu boxes, %d polygons, %d rounds (medians)\n", boxes.size(), polygons, rounds);
     std::printf("%-34s %12s %14s\n", "what", "figure", "budget");
-    std::printf("%-34s %9.2f ms %14s\n", "bake from the scene (gather+build)", median(bakeMs), "<= 41 ms");
-    std::printf("%-34s %9.2f ms %14s\n", "  of which voxelise+build+cache", median(buildMs), "");
-    std::printf("%-34s %9.2f ms %14s\n", "same bake on one thread", median(oneThreadMs), "");
-    std::printf("%-34s %9.2f ms %14s\n", "bake answered by the disk cache", median(diskMs), "");
+    std::printf("%-34s %9.2f ms %14s\n", "bake from the scene (gather+build)", hexbench::median(bakeMs), "<= 41 ms");
+    std::printf("%-34s %9.2f ms %14s\n", "  of which voxelise+build+cache", hexbench::median(buildMs), "");
+    std::printf("%-34s %9.2f ms %14s\n", "same bake on one thread", hexbench::median(oneThreadMs), "");
+    std::printf("%-34s %9.2f ms %14s\n", "bake answered by the disk cache", hexbench::median(diskMs), "");
     std::printf("%-34s %9.0f /s %14s\n", "paths, NavSystem::findPath", kQueries / (ours / 1000), ">= 25000 /s");
     std::printf("%-34s %9.0f /s %14s\n", "paths, bare Detour", kQueries / (bare / 1000), "");
     std::printf("%-34s %10.3f x %14s\n", "findPath time / bare Detour time", ours / bare, "<= 1.25 x");

@@ -29,6 +29,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "BenchCommon.h"
 #include "PeerScenePath.h"
 
 extern char** environ;
@@ -112,19 +113,14 @@ HEX_REGISTER(PeerActor, Behaviour)
 
 namespace {
 
-struct EngineRun {
-    std::unique_ptr<hex::Engine> engine;
-};
-
-EngineRun startEngine() {
+std::unique_ptr<hex::Engine> startEngine() {
     hex::EngineConfig cfg;
     cfg.mode = hex::EngineConfig::Mode::Headless;
     cfg.prefsPath = "/tmp/peer_house_prefs.json";
-    EngineRun run;
-    run.engine = std::make_unique<hex::Engine>(cfg);
-    run.engine->log().setEcho(false);
-    run.engine->createSystems();
-    auto& scenes = run.engine->scenes();
+    auto engine = std::make_unique<hex::Engine>(cfg);
+    engine->log().setEcho(false);
+    engine->createSystems();
+    auto& scenes = engine->scenes();
     scenes.setBuildList({"house400"});
     scenes.setLoader([](hex::Scene& scene) {
         PeerScene peer;
@@ -147,7 +143,7 @@ EngineRun startEngine() {
         std::fprintf(stderr, "peer_house: the scene did not load\n");
         std::exit(1);
     }
-    return run;
+    return engine;
 }
 
 long peakResidentKiB() {
@@ -238,12 +234,24 @@ double bestOf(int runs, Fn&& fn) {
     return best;
 }
 
+// Our rays through a fresh engine on the peer scene: the best of `runs` passes over all `rays`, in
+// seconds; `hits` gets the count of one pass.
+double timeOurRays(const std::vector<Ray>& rays, int runs, int& hits) {
+    const std::unique_ptr<hex::Engine> engine = startEngine();
+    auto* world = engine->system<hex::PhysicsWorld>();
+    return bestOf(runs, [&] {
+        hits = 0;
+        hex::RaycastHit hit;
+        for (const Ray& r : rays) hits += world->raycast(r.origin, r.dir, kRayLength, hex::kDefaultRaycastLayers, hit);
+    });
+}
+
 // ---- child modes ----
 
 int runStartOnly() {
     gExitAtFirstUpdate = true;
-    EngineRun run = startEngine();
-    for (int i = 0; i < 10; ++i) run.engine->frame(1.0f / 60);
+    const std::unique_ptr<hex::Engine> engine = startEngine();
+    for (int i = 0; i < 10; ++i) engine->frame(1.0f / 60);
     std::fprintf(stderr, "peer_house: no actor update ran\n");
     return 1;
 }
@@ -261,21 +269,15 @@ int runRawStartOnly() {
 
 int runRaysOnly() {
     const std::vector<Ray> rays = makeRays();
-    EngineRun run = startEngine();
-    auto* world = run.engine->system<hex::PhysicsWorld>();
     int hits = 0;
-    const double best = bestOf(20, [&] {
-        hits = 0;
-        hex::RaycastHit hit;
-        for (const Ray& r : rays) hits += world->raycast(r.origin, r.dir, kRayLength, hex::kDefaultRaycastLayers, hit);
-    });
+    const double best = timeOurRays(rays, 20, hits);
     std::printf("rays-per-second %.0f hits %d\n", kRays / best, hits);
     return 0;
 }
 
 int runFramesOnly() {
-    EngineRun run = startEngine();
-    for (int i = 0; i < kFrames; ++i) run.engine->frame(1.0f / 60);
+    const std::unique_ptr<hex::Engine> engine = startEngine();
+    for (int i = 0; i < kFrames; ++i) engine->frame(1.0f / 60);
     std::printf("vmhwm-kib %ld\n", peakResidentKiB());
     return 0;
 }
@@ -326,11 +328,6 @@ bool runChild(const char* self, const char* mode, const char* key, double& value
     return true;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 int runAll(const char* self) {
     PeerScene s;
     if (!readScene(s)) return 1;
@@ -349,10 +346,10 @@ int runAll(const char* self) {
     // Frames, in this process.
     double ourFrame, rawFrame;
     {
-        EngineRun run = startEngine();
-        for (int i = 0; i < 100; ++i) run.engine->frame(1.0f / 60);  // warm
+        const std::unique_ptr<hex::Engine> engine = startEngine();
+        for (int i = 0; i < 100; ++i) engine->frame(1.0f / 60);  // warm
         ourFrame = bestOf(3, [&] {
-                       for (int i = 0; i < kFrames; ++i) run.engine->frame(1.0f / 60);
+                       for (int i = 0; i < kFrames; ++i) engine->frame(1.0f / 60);
                    }) / kFrames;
     }
     {
@@ -370,16 +367,8 @@ int runAll(const char* self) {
     // leaves that box out), stops up to a centimetre short and misses some faces met right at the start.
     const std::vector<Ray> rays = makeRays();
     int ourHits = 0, rawHits = 0;
-    double ourRays, rawRays;
-    {
-        EngineRun run = startEngine();
-        auto* world = run.engine->system<hex::PhysicsWorld>();
-        ourRays = bestOf(5, [&] {
-            ourHits = 0;
-            hex::RaycastHit hit;
-            for (const Ray& r : rays) ourHits += world->raycast(r.origin, r.dir, kRayLength, hex::kDefaultRaycastLayers, hit);
-        });
-    }
+    const double ourRays = timeOurRays(rays, 5, ourHits);
+    double rawRays;
     {
         RawWorld rw(s);
         rawRays = bestOf(5, [&] {
@@ -397,10 +386,10 @@ int runAll(const char* self) {
     const double ourRate = kRays / ourRays, rawRate = kRays / rawRays;
     std::printf("peer scene: %s (%zu boxes, %zu actors)\n", gScenePath.c_str(), s.boxes.size(), s.actors.size());
     std::printf("%-44s %14s %14s %12s\n", "figure", "ours", "raw Bullet", "budget");
-    std::printf("%-44s %11.2f ms %11.2f ms %12s\n", "start to first update, in process (median)", median(ourIn),
-                median(rawIn), "");
-    std::printf("%-44s %11.2f ms %11.2f ms %12s\n", "start to first update, spawn to exit (median)", median(ourWall),
-                median(rawWall), "<= 40 ms");
+    std::printf("%-44s %11.2f ms %11.2f ms %12s\n", "start to first update, in process (median)",
+                hexbench::median(ourIn), hexbench::median(rawIn), "");
+    std::printf("%-44s %11.2f ms %11.2f ms %12s\n", "start to first update, spawn to exit (median)",
+                hexbench::median(ourWall), hexbench::median(rawWall), "<= 40 ms");
     std::printf("%-44s %11.2f us %11.2f us %12s\n", "mean frame, 10,000 frames at 60 fps", ourFrame * 1e6,
                 rawFrame * 1e6, "<= 30 us");
     std::printf("%-44s %12.0f/s %12.0f/s %12s\n", "rays of 3.5 m", ourRate, rawRate, ">= 1e6/s");

@@ -29,13 +29,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/SceneLoader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "BenchCommon.h"
 
 extern char** environ;
 
@@ -45,11 +45,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 std::unique_ptr<Engine> makeEngine(int w, int h) {
     EngineConfig cfg;
@@ -71,12 +66,7 @@ std::unique_ptr<Engine> makeLevelEngine(int w, int h) {
     cfg.height = h;
     cfg.dataDir = HEXHOUSE_DATA_DIR;
     cfg.prefsPath = (std::filesystem::temp_directory_path() / "hexhouse_render_frame_prefs.json").string();
-    auto e = std::make_unique<Engine>(cfg);
-    e->log().setEcho(false);
-    e->createSystems();
-    SceneLoader::install(*e, HEXHOUSE_DATA_DIR, [](const std::string&) {});
-    if (!e->scenes().loadNow("Scen")) return nullptr;
-    return e;
+    return hexbench::loadLevel(cfg);
 }
 
 void addBox(Scene& s, const std::string& name, Vector3 pos, Vector3 size, const std::shared_ptr<Texture>& tex,
@@ -186,7 +176,7 @@ FrameTimes timeFrames(Engine& e, RenderSystem& r, int frames) {
         r.finish();  // the frame is only done when the rasteriser is
         t.push_back(ms(Clock::now() - a));
     }
-    return {median(t), *std::min_element(t.begin(), t.end())};
+    return {hexbench::median(t), *std::min_element(t.begin(), t.end())};
 }
 
 int startupChild() {
@@ -242,7 +232,7 @@ int startup(const char* self) {
         }
         runs.push_back(t);
     }
-    const double m = median(runs);
+    const double m = hexbench::median(runs);
     std::printf("start to first frame (offscreen 1280x720, fresh process, median of %zu): %.1f ms  [budget 300 ms: %s]\n",
                 runs.size(), m, m <= 300 ? "ok" : "OVER");
     return m <= 300 ? 0 : 1;
@@ -291,8 +281,8 @@ int frameCost(const char* shot, float scale, bool bare, bool level) {
         houseMed.push_back(timeFrames(*houseEngine, *houseR, 40).median);
         if (scaled) plainMed.push_back(timeFrames(*plainEngine, *plainR, 40).median);
     }
-    const double cm = median(clearMed), hm = median(houseMed);
-    const double pm = scaled ? median(plainMed) : cm;
+    const double cm = hexbench::median(clearMed), hm = hexbench::median(houseMed);
+    const double pm = scaled ? hexbench::median(plainMed) : cm;
     // The program's own thread (gathering, culling, batching, and the driver's vertex work and
     // binning, which llvmpipe does on the calling thread), frames back to back.
     auto threadCpu = [](Engine& e, RenderSystem& r) {

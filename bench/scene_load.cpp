@@ -9,12 +9,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/SceneManager.h"
-#include "engine/io/SceneLoader.h"
+#include "BenchCommon.h"
 
 namespace {
 
@@ -26,29 +26,20 @@ double loadOnce(const std::string& dir) {
     cfg.dataDir = dir;
     cfg.prefsPath = (std::filesystem::temp_directory_path() / "hexhouse_scene_load_prefs.json").string();
     const auto start = Clock::now();
-    hex::Engine engine(cfg);
-    engine.log().setEcho(false);
-    engine.createSystems();
-    hex::SceneLoader::install(engine, dir, [](const std::string&) {});
-    if (!engine.scenes().loadNow("Scen")) {
+    const std::unique_ptr<hex::Engine> engine = hexbench::loadLevel(cfg);
+    if (!engine) {
         std::fprintf(stderr, "scene_load: 'Scen' did not load from %s\n", dir.c_str());
         std::exit(1);
     }
-    engine.frame(1.0f / 60);  // the first frame runs the starts and the navmesh is in use
+    engine->frame(1.0f / 60);  // the first frame runs the starts and the navmesh is in use
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-    const char* data = std::getenv("HEXHOUSE_DATA");
-    const std::string dir = data && *data ? data : HEXHOUSE_DATA_DIR;
+    const std::string dir = hexbench::dataDir();
     const auto cache = std::filesystem::temp_directory_path() / "hexhouse_scene_load_cache";
     setenv("XDG_CACHE_HOME", cache.c_str(), 1);
 
@@ -61,9 +52,10 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(cache);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("load of Scen with its first frame, navmesh baked:      %.2f ms median of %d\n", median(cold), runs);
-    std::printf("load of Scen with its first frame, navmesh from cache: %.2f ms median of %d\n", median(warm), runs);
-    std::printf("budget 150 ms: %s\n", std::max(median(cold), median(warm)) <= 150 ? "within" : "OVER");
+    const double coldMs = hexbench::median(cold), warmMs = hexbench::median(warm);
+    std::printf("load of Scen with its first frame, navmesh baked:      %.2f ms median of %d\n", coldMs, runs);
+    std::printf("load of Scen with its first frame, navmesh from cache: %.2f ms median of %d\n", warmMs, runs);
+    std::printf("budget 150 ms: %s\n", std::max(coldMs, warmMs) <= 150 ? "within" : "OVER");
     std::printf("peak resident memory: %.1f MiB (budget 150 MB)\n", double(usage.ru_maxrss) / 1024.0);
     return 0;
 }
