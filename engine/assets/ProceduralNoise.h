@@ -85,6 +85,7 @@ inline float fbm(float x, float y, uint32_t seed, int octaves, int32_t periodX =
 // std::hypot guards against overflow we never meet and costs several times more.
 inline float dist2d(float a, float b) { return std::sqrt(a * a + b * b); }
 inline float sq(float v) { return v * v; }
+inline float fract(float v) { return v - std::floor(v); }
 
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float smooth01(float e0, float e1, float v) {

@@ -1,8 +1,8 @@
 #include "engine/assets/TextureMaker.h"
 
-#include "engine/assets/Painter.h"
 #include "engine/core/AssetLibrary.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Primitives.h"
 
 namespace hex::assets {
 
@@ -13,11 +13,10 @@ std::shared_ptr<Texture> makeTexture(const std::string& name) {
 }
 
 std::shared_ptr<Texture> makeMissingTexture(const std::string& name) {
-    Painter p(64, 64);
-    const Color magenta(1, 0, 1, 1), black(0, 0, 0, 1);
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) p.at(x, y) = ((x / 8 + y / 8) % 2) ? black : magenta;
-    return p.toTexture(name, true, false);
+    auto t = makeCheckerTexture(64, 8, Color(1, 0, 1, 1), Color(0, 0, 0, 1));
+    t->name = name;
+    t->smooth = false;  // repeat stays on
+    return t;
 }
 
 namespace {

@@ -11,8 +11,6 @@
 namespace hex::assets {
 namespace {
 
-float fract(float v) { return v - std::floor(v); }
-
 // Rounded-rectangle distance in texels (negative inside).
 float roundedBox(float x, float y, float cx, float cy, float hw, float hh, float r) {
     const float qx = std::abs(x - cx) - hw + r, qy = std::abs(y - cy) - hh + r;

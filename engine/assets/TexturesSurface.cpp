@@ -11,8 +11,6 @@
 namespace hex::assets {
 namespace {
 
-float fract(float v) { return v - std::floor(v); }
-
 // Distance in texels from (u, v) to the nearest line of a grid with `cells` cells across `size` texels.
 float gridDistance(float t, int cells, int size) {
     const float f = fract(t * cells);

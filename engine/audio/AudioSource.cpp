@@ -108,16 +108,11 @@ void AudioSource::playClipAtPoint(Engine& engine, std::shared_ptr<const AudioCli
 void AudioSource::syncVoices() {
     if (!system_) return;
     if (main_) {
-        if (!system_->voicePlaying(main_)) {
-            main_ = 0;
-        } else {
-            VoiceParams p = params(1);
-            p.loop = loop;
-            system_->updateVoice(main_, p);
-        }
+        VoiceParams p = params(1);
+        p.loop = loop;
+        if (!system_->updateVoice(main_, p)) main_ = 0;
     }
-    std::erase_if(shots_, [this](const Shot& s) { return !system_->voicePlaying(s.id); });
-    for (auto& shot : shots_) system_->updateVoice(shot.id, params(shot.scale));
+    std::erase_if(shots_, [this](const Shot& s) { return !system_->updateVoice(s.id, params(s.scale)); });
 }
 
 void AudioSource::onEnable() {

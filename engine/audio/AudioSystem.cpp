@@ -149,10 +149,11 @@ std::unique_ptr<AudioSystem::Backend> openSpeakers(std::string& why) {
     return b;
 }
 
+inline int16_t pcm16(float x) { return int16_t(std::lround(std::clamp(x, -1.0f, 1.0f) * 32767.0f)); }
+
 std::vector<int16_t> toPcm16(const std::vector<float>& s) {
     std::vector<int16_t> out(s.size());
-    for (size_t i = 0; i < s.size(); ++i)
-        out[i] = int16_t(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767.0f));
+    for (size_t i = 0; i < s.size(); ++i) out[i] = pcm16(s[i]);
     return out;
 }
 
@@ -302,11 +303,7 @@ AudioSystem::VoiceId AudioSystem::startVoice(std::shared_ptr<const AudioClip> cl
             alSourcef(v->source, AL_ROLLOFF_FACTOR, 1.0f);
         }
     }
-    Vector3 lp;
-    Quaternion lr;
-    listenerPose(lp, lr);
-    listenerPos_ = lp;
-    listenerRotInv_ = lr.inverse();
+    captureListener();
     applyParams(*v);
     if (v->source && !paused_) {
         alSourcePlay(v->source);
@@ -336,8 +333,11 @@ void AudioSystem::applyParams(Voice& v) {
     alSource3f(v.source, AL_POSITION, rel.x, rel.y, -rel.z);
 }
 
-void AudioSystem::updateVoice(VoiceId id, const VoiceParams& p) {
-    if (auto* v = voice(id)) v->params = p;
+bool AudioSystem::updateVoice(VoiceId id, const VoiceParams& p) {
+    auto* v = voice(id);
+    if (!v) return false;
+    v->params = p;
+    return true;
 }
 
 void AudioSystem::releaseVoice(Voice& v) {
@@ -426,6 +426,14 @@ void AudioSystem::listenerPose(Vector3& pos, Quaternion& rot) const {
         }
 }
 
+void AudioSystem::captureListener() {
+    Vector3 lp;
+    Quaternion lr;
+    listenerPose(lp, lr);
+    listenerPos_ = lp;
+    listenerRotInv_ = lr.inverse();
+}
+
 void AudioSystem::render(size_t frames) {
     if (frames == 0) return;
     if (al_ && al_->renderSamples) {
@@ -434,7 +442,7 @@ void AudioSystem::render(size_t frames) {
             al_->renderSamples(al_->device, mixF_.data(), ALCsizei(frames));
             mixS_.resize(frames * 2);
             for (size_t i = 0; i < mixF_.size(); ++i)
-                mixS_[i] = int16_t(std::lround(std::clamp(mixF_[i], -1.0f, 1.0f) * 32767.0f));
+                mixS_[i] = pcm16(mixF_[i]);
         } else {
             mixS_.resize(frames * 2);
             al_->renderSamples(al_->device, mixS_.data(), ALCsizei(frames));
@@ -447,11 +455,7 @@ void AudioSystem::render(size_t frames) {
 void AudioSystem::endFrame() {
     const float dt = engine_.time().unscaledDeltaTime;
     // Where everything is this frame.
-    Vector3 lp;
-    Quaternion lr;
-    listenerPose(lp, lr);
-    listenerPos_ = lp;
-    listenerRotInv_ = lr.inverse();
+    captureListener();
     for (size_t i = 0; i < sources_.size(); ++i) sources_[i]->syncVoices();
     for (auto& v : voices_) applyParams(*v);
 

@@ -60,7 +60,7 @@ public:
 
     // Voices: what sources and temporary players ask for. Ids of ended voices read as not playing.
     VoiceId startVoice(std::shared_ptr<const AudioClip> clip, const VoiceParams& p);
-    void updateVoice(VoiceId id, const VoiceParams& p);
+    bool updateVoice(VoiceId id, const VoiceParams& p);  // false when the voice has ended
     void stopVoice(VoiceId id);
     void pauseVoice(VoiceId id, bool pause);
     bool voicePlaying(VoiceId id) const;  // started and not ended (a paused voice still counts)
@@ -89,6 +89,7 @@ private:
     void resumeVoiceSource(Voice& v);
     unsigned bufferFor(const std::shared_ptr<const AudioClip>& clip);
     void listenerPose(Vector3& pos, Quaternion& rot) const;
+    void captureListener();  // listenerPos_ and listenerRotInv_ from the active listener
     void render(size_t frames);
     /// A change asked for now has been heard: one frame mixed since (recording), or long enough for the
     /// device's own mixer to have passed it.

@@ -438,7 +438,6 @@ Buffer babyCry() {
 Buffer babyLaugh() {
     Rng r = Rng::fromName("laugh");
     const float len = 1.6f;
-    const int n = 6;
     auto amp = [](float t) {
         float a = 0;
         for (int k = 0; k < 6; ++k) a += (1.0f - 0.1f * float(k)) * bump(t, 0.05f + 0.22f * float(k), 0.2f + 0.22f * float(k));
@@ -446,7 +445,6 @@ Buffer babyLaugh() {
     };
     auto f0 = [](float t) { return 380.0f + 90.0f * std::fmod(t, 0.22f) / 0.22f - 40.0f * t; };
     Buffer b = voice(r, len, f0, amp, {1000, 1600, 3200}, 0.5f);
-    (void)n;
     finish(b, 0.7f, 0.01f, 0.1f);
     return b;
 }
