@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace hex::assets {
 
 /// Our own integer hash: the same numbers on every machine and every run, which is what makes the
@@ -87,7 +89,6 @@ inline float dist2d(float a, float b) { return std::sqrt(a * a + b * b); }
 inline float sq(float v) { return v * v; }
 inline float fract(float v) { return v - std::floor(v); }
 
-inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float smooth01(float e0, float e1, float v) {
     const float t = clamp01((v - e0) / (e1 - e0));
     return t * t * (3.0f - 2.0f * t);

@@ -114,7 +114,6 @@ float deltaAngle(float a, float b) {
     return d;
 }
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
 float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
 float magnitude(const Vector3& v) { return glm::length(v); }

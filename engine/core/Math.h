@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace hex {
@@ -66,7 +67,7 @@ float moveTowards(float current, float target, float maxDelta);
 float wrapDegrees(float degrees);
 /// Signed difference b - a wrapped into (-180, 180].
 float deltaAngle(float a, float b);
-float clamp01(float v);
+inline float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }  // inline: called per texel and sample
 float lerp(float a, float b, float t);
 float inverseLerp(float a, float b, float v);
 float magnitude(const Vector3& v);
