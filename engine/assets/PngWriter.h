@@ -7,8 +7,8 @@
 
 namespace hex::assets {
 
-/// PNG bytes (RGBA8, zlib with stored blocks: no compression library needed) of a texture; the texture's
-/// bottom-up rows are written top-down as PNG wants them.
+/// PNG bytes (RGBA8, compressed) of a texture; the texture's bottom-up rows are written top-down as PNG
+/// wants them.
 std::vector<uint8_t> encodePng(const Texture& texture);
 /// false when the file cannot be written.
 bool writePng(const std::string& path, const Texture& texture);

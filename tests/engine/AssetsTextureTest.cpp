@@ -11,6 +11,7 @@
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/TextureMaker.h"
 #include "engine/core/Engine.h"
+#include "PngReading.h"
 
 using namespace hex;
 using namespace hex::assets;
@@ -168,60 +169,20 @@ TEST(AssetsStandIn, UnknownNamesGiveTheCheckerAndOneLogLineEach) {
     EXPECT_NE(engine.assets().find<Texture>("wood_floor"), nullptr);
 }
 
-// Undo our PNG's zlib stored blocks and filters, checking every checksum on the way.
-std::vector<uint8_t> readStoredPng(const std::vector<uint8_t>& png, int& w, int& h) {
-    auto be32 = [&](size_t at) {
-        return (uint32_t(png[at]) << 24) | (uint32_t(png[at + 1]) << 16) | (uint32_t(png[at + 2]) << 8) | png[at + 3];
-    };
-    EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-    std::vector<uint8_t> z;
-    for (size_t at = 8; at + 12 <= png.size();) {
-        const uint32_t len = be32(at);
-        const std::string type(reinterpret_cast<const char*>(&png[at + 4]), 4);
-        uint32_t crc = 0xFFFFFFFFu;
-        for (size_t i = at + 4; i < at + 8 + len; ++i) {
-            crc ^= png[i];
-            for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-        }
-        EXPECT_EQ(~crc, be32(at + 8 + len)) << type;
-        if (type == "IHDR") {
-            w = static_cast<int>(be32(at + 8));
-            h = static_cast<int>(be32(at + 12));
-        }
-        if (type == "IDAT") z.insert(z.end(), png.begin() + at + 8, png.begin() + at + 8 + len);
-        at += 12 + len;
-    }
-    std::vector<uint8_t> raw;
-    size_t p = 2;
-    for (bool last = false; !last && p + 5 <= z.size();) {
-        last = z[p] & 1;
-        const size_t n = z[p + 1] | (z[p + 2] << 8);
-        EXPECT_EQ(n ^ 0xFFFF, size_t(z[p + 3] | (z[p + 4] << 8)));
-        raw.insert(raw.end(), z.begin() + p + 5, z.begin() + p + 5 + n);
-        p += 5 + n;
-    }
-    uint32_t a = 1, b = 0;
-    for (uint8_t c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
-    EXPECT_EQ(((b << 16) | a), (uint32_t(z[p]) << 24 | uint32_t(z[p + 1]) << 16 | uint32_t(z[p + 2]) << 8 | z[p + 3]));
-    return raw;
-}
-
-TEST(AssetsPng, StoredBlocksRoundTripWithTheTopRowFirst) {
-    // Wide enough to need more than one 64 KiB stored block.
+TEST(AssetsPng, TextureRoundTripsWithTheTopRowFirst) {
     Texture t;
     t.width = 130;
     t.height = 140;
     t.pixels.resize(static_cast<size_t>(t.width) * t.height * 4);
     for (size_t i = 0; i < t.pixels.size(); ++i) t.pixels[i] = static_cast<uint8_t>(i * 7 + i / 1000);
     int w = 0, h = 0;
-    const auto raw = readStoredPng(encodePng(t), w, h);
+    const auto back = hextest::decodePng(encodePng(t), w, h);
     ASSERT_EQ(w, t.width);
     ASSERT_EQ(h, t.height);
-    ASSERT_EQ(raw.size(), static_cast<size_t>(h) * (w * 4 + 1));
+    ASSERT_EQ(back.size(), t.pixels.size());
     for (int row = 0; row < h; ++row) {
-        ASSERT_EQ(raw[row * (w * 4 + 1)], 0) << "filter byte";
         const int textureRow = h - 1 - row;
-        ASSERT_EQ(std::memcmp(&raw[row * (w * 4 + 1) + 1], texel(t, 0, textureRow), w * 4), 0) << row;
+        ASSERT_EQ(std::memcmp(&back[static_cast<size_t>(row) * w * 4], texel(t, 0, textureRow), w * 4), 0) << row;
     }
 }
 
@@ -229,10 +190,12 @@ TEST(AssetsPng, ShortPixelDataWritesBlackInsteadOfReadingPastTheEnd) {
     Texture t;
     t.width = 4;
     t.height = 4;
-    t.pixels.resize(10);
+    t.pixels.assign(10, 200);
     int w = 0, h = 0;
-    const auto raw = readStoredPng(encodePng(t), w, h);
-    EXPECT_EQ(raw.size(), 4u * 17u);
+    const auto back = hextest::decodePng(encodePng(t), w, h);
+    ASSERT_EQ(back.size(), 4u * 4u * 4u);
+    EXPECT_EQ(back[12 * 4 + 1], 200) << "the texture's first texel, in the file's last row";
+    EXPECT_EQ(back[0], 0) << "padded with black";
 }
 
 // Not a check: writes the contact sheets (textures, and meshes drawn in software) for a person to

@@ -16,6 +16,7 @@
 #include "engine/platform/SdlEvents.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
+#include "PngReading.h"
 
 using namespace hex;
 
@@ -237,69 +238,53 @@ TEST_F(EventPumpFixture, GamepadSticksAreAxesWithYUp) {
 
 // --- PNG ------------------------------------------------------------------------------------------
 
-uint32_t be32(const std::vector<uint8_t>& b, size_t at) {
-    return uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3];
+// Bottom-up rows as GL gives them: the bottom row red, the others a dark gradient of a dim frame.
+std::vector<uint8_t> glFrame(int w, int h) {
+    std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+            const bool bottom = y == 0;
+            p[0] = bottom ? 255 : uint8_t(x * 40 / w);
+            p[1] = bottom ? 0 : uint8_t(y * 30 / h);
+            p[2] = bottom ? 0 : 12;
+            p[3] = 255;
+        }
+    return rgba;
 }
 
-TEST(PngWriter, ChecksumsMatchKnownValues) {
-    const auto* iend = reinterpret_cast<const uint8_t*>("IEND");
-    EXPECT_EQ(crc32(iend, 4), 0xAE426082u);
-    const auto* wiki = reinterpret_cast<const uint8_t*>("Wikipedia");
-    EXPECT_EQ(adler32(wiki, 9), 0x11E60398u);
-    std::vector<uint8_t> big(200000, 0xFF);  // past the point where the sums must be folded
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : big) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
+TEST(PngWriter, ReadsBackTopRowFirstAndCompressed) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 3}, Case{640, 360}}) {
+        const std::vector<uint8_t> rgba = glFrame(c.w, c.h);
+        const std::vector<uint8_t> png = encodePng(c.w, c.h, rgba);
+        int w = 0, h = 0;
+        const std::vector<uint8_t> back = hextest::decodePng(png, w, h);
+        ASSERT_EQ(w, c.w);
+        ASSERT_EQ(h, c.h);
+        ASSERT_EQ(back.size(), rgba.size());
+        for (int y = 0; y < h; ++y)  // the file's first row is GL's last
+            ASSERT_EQ(std::memcmp(&back[size_t(y) * size_t(w) * 4], &rgba[size_t(h - 1 - y) * size_t(w) * 4],
+                                  size_t(w) * 4), 0)
+                << c.w << "x" << c.h << " row " << y;
+        if (c.w * c.h > 10000) EXPECT_LT(png.size(), rgba.size() / 10) << "a dim frame compresses well";
     }
-    EXPECT_EQ(adler32(big.data(), big.size()), (b << 16) | a);
 }
 
-TEST(PngWriter, ImageIsStoredTopRowFirstInValidChunks) {
-    // 2 x 2, bottom row red, top row blue (rows bottom-up as GL gives them).
-    const std::vector<uint8_t> rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};
-    const std::vector<uint8_t> png = encodePng(2, 2, rgba);
-    ASSERT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
-    size_t at = 8;
-    std::vector<std::string> chunks;
-    std::vector<uint8_t> idat;
-    while (at + 12 <= png.size()) {
-        const uint32_t len = be32(png, at);
-        const std::string type(png.begin() + long(at + 4), png.begin() + long(at + 8));
-        chunks.push_back(type);
-        EXPECT_EQ(crc32(&png[at + 4], len + 4), be32(png, at + 8 + len)) << type;
-        if (type == "IDAT") idat.assign(png.begin() + long(at + 8), png.begin() + long(at + 8 + len));
-        at += 12 + len;
-    }
-    EXPECT_EQ(at, png.size());
-    EXPECT_EQ(chunks, (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
-    // zlib header, one final stored block, raw scanlines, Adler-32 of them.
-    ASSERT_GE(idat.size(), 2u + 5u + 18u + 4u);
-    EXPECT_EQ(idat[2], 1) << "final stored block";
-    const std::vector<uint8_t> raw(idat.begin() + 7, idat.end() - 4);
-    ASSERT_EQ(raw.size(), 18u);
-    EXPECT_EQ(raw[0], 0) << "no filter";
-    EXPECT_EQ(raw[3], 255) << "top row first: blue";
-    EXPECT_EQ(raw[10], 255) << "then the red bottom row";
-    EXPECT_EQ(be32(idat, idat.size() - 4), adler32(raw.data(), raw.size()));
-}
-
-TEST(PngWriter, LargeImagesSpanSeveralStoredBlocks) {
-    const int w = 300, h = 200;  // 240 KB of scanlines: four blocks of at most 65535 bytes
-    std::vector<uint8_t> rgba(size_t(w) * h * 4, 7);
-    const std::vector<uint8_t> png = encodePng(w, h, rgba);
-    const uint32_t len = be32(png, 33);
-    size_t at = 33 + 8 + 2, blocks = 0, total = 0;
-    for (bool last = false; !last; ++blocks) {
-        last = png[at] & 1;
-        const size_t n = size_t(png[at + 1]) | size_t(png[at + 2]) << 8;
-        EXPECT_EQ(n ^ 0xFFFF, size_t(png[at + 3]) | size_t(png[at + 4]) << 8);
-        total += n;
-        at += 5 + n;
-    }
-    EXPECT_EQ(blocks, 4u);
-    EXPECT_EQ(total, size_t(w * 4 + 1) * h);
-    EXPECT_EQ(at + 4, 33 + 8 + size_t(len));
+TEST(PngWriter, WritesAFileThatReadsBack) {
+    const std::vector<uint8_t> rgba = glFrame(64, 32);
+    const std::string path = ::testing::TempDir() + "png_writer.png";
+    std::string error;
+    ASSERT_TRUE(writePng(path, 64, 32, rgba, &error)) << error;
+    int w = 0, h = 0;
+    const std::vector<uint8_t> back = hextest::decodePng(hextest::readFile(path), w, h);
+    ASSERT_EQ(back.size(), rgba.size());
+    EXPECT_EQ(back[size_t(31) * 64 * 4], 255) << "the red row is the file's last";
+    std::remove(path.c_str());
+    EXPECT_FALSE(writePng("/no/such/folder/x.png", 64, 32, rgba, &error));
+    EXPECT_NE(error.find("/no/such/folder/x.png"), std::string::npos) << error;
 }
 
 TEST(PngWriter, RefusesMismatchedSizes) {
@@ -307,6 +292,7 @@ TEST(PngWriter, RefusesMismatchedSizes) {
     EXPECT_FALSE(writePng(::testing::TempDir() + "x.png", 4, 4, std::vector<uint8_t>(10), &error));
     EXPECT_NE(error.find("4x4"), std::string::npos) << error;
     EXPECT_FALSE(writePng(::testing::TempDir() + "x.png", 0, 4, {}, &error));
+    EXPECT_TRUE(encodePng(4, 4, std::vector<uint8_t>(10)).empty());
 }
 
 }  // namespace

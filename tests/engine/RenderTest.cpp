@@ -19,6 +19,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "PngReading.h"
 
 using namespace hex;
 
@@ -494,12 +495,16 @@ TEST_F(RenderFixture, ScreenshotIsAPngOfTheFrame) {
     frame();
     const std::string path = ::testing::TempDir() + "render_shot.png";
     ASSERT_TRUE(render->saveScreenshot(path));
-    std::ifstream f(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    ASSERT_GT(bytes.size(), size_t(320 * 180 * 4));
-    EXPECT_EQ(bytes[1], 'P');
-    EXPECT_EQ((bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19]), 320) << "width in the header";
-    EXPECT_EQ((bytes[20] << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23]), 180);
+    const std::vector<uint8_t> bytes = hextest::readFile(path);
+    EXPECT_LT(bytes.size(), size_t(320 * 180 * 4) / 10) << "compressed";
+    int w = 0, h = 0;
+    const std::vector<uint8_t> rgba = hextest::decodePng(bytes, w, h);
+    ASSERT_EQ(w, 320);
+    ASSERT_EQ(h, 180);
+    ASSERT_EQ(rgba.size(), size_t(320 * 180 * 4));
+    const uint8_t* centre = &rgba[(size_t(90) * 320 + 160) * 4];
+    EXPECT_GT(centre[0], 200) << "the red wall";
+    EXPECT_LT(centre[1], 30);
     std::remove(path.c_str());
 
     EXPECT_FALSE(render->saveScreenshot("/no/such/folder/shot.png"));
