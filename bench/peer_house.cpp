@@ -1,4 +1,4 @@
-// The peer scene (../shared/bench/house400.json) in our engine, beside raw Bullet where that applies.
+// The peer scene (bench/data/house400.json) in our engine, beside raw Bullet where that applies.
 //
 //   peer_house                  everything, as a table (runs itself again for start and memory figures)
 //   peer_house --start-only     program start to the first actor update, then exit
