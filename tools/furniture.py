@@ -43,7 +43,22 @@ def part(name, pos, size, texture=WOOD, color=None, mesh="box", euler=None, emis
     return o
 
 
-def group(name, pos, children, collider=None, euler=None):
+def renderer(mesh, texture, color=None):
+    mr = {"type": "MeshRenderer", "mesh": mesh, "mainTexture": texture}
+    if color:
+        mr["color"] = color
+    return mr
+
+
+def piece(name, mesh, texture, pos=(0, 0, 0), color=None, children=None):
+    """An unscaled part drawn by one of the furniture meshes, which are built in the piece's own metres."""
+    o = {"name": name, "position": r(pos), "components": [renderer(mesh, texture, color)]}
+    if children:
+        o["children"] = children
+    return o
+
+
+def group(name, pos, children, collider=None, euler=None, draw=None):
     """An unscaled pivot: what moves together (a drawer, a door) with its own collider."""
     o = {"name": name, "position": r(pos)}
     if euler:
@@ -52,14 +67,29 @@ def group(name, pos, children, collider=None, euler=None):
         size, centre = collider
         o["components"] = [{"type": "BoxCollider", "size": r(size), "center": r(centre),
                             "navigationStatic": False}]
-    o["children"] = children
+    if draw:
+        o.setdefault("components", []).insert(0, renderer(*draw))
+    if children:
+        o["children"] = children
     return o
 
 
-def root(name, size, centre, children):
-    return {"name": name,
-            "components": [{"type": "BoxCollider", "size": r(size), "center": r(centre)}],
-            "children": children}
+def root(name, size, centre, children, draw=None):
+    comps = [{"type": "BoxCollider", "size": r(size), "center": r(centre)}]
+    if draw:
+        comps.insert(0, renderer(*draw))
+    o = {"name": name, "components": comps}
+    if children:
+        o["children"] = children
+    return o
+
+
+def mm(v):
+    return f"{v:.4f}".rstrip("0").rstrip(".")
+
+
+def drawer_mesh(w, h, depth):
+    return "drawer:" + "x".join(mm(v) for v in (w, h, depth))
 
 
 def knob(name, pos, color=None):
@@ -150,16 +180,15 @@ def ceiling_fan():
 
 def chest_of_drawers():
     w, h, d = 1.0, 0.92, 0.5
-    kids = carcass(w, h - 0.08, d - 0.02, y0=0.08)
-    kids = [dict(k, position=[k["position"][0], k["position"][1], round(k["position"][2] - 0.01, 4)]) for k in kids]
-    kids.append(part("Lid", [0, h - 0.015 + 0.01, 0], [w + 0.04, 0.03, d + 0.02], WOOD, WOOD_TINT))
-    kids.append(part("Plinth", [0, 0.04, -0.02], [w - 0.04, 0.08, d - 0.06], WOOD, [0.4, 0.36, 0.3, 1]))
     fh = (h - 0.08 - 0.04) / 3
+    kids = []
     for i in range(3):
         y = h - 0.02 - fh * (i + 0.5)
-        kids.append(drawer(f"Drawer{i + 1}", y, d / 2, w - 0.04, fh - 0.01, d - 0.06))
+        dw, dh, dd = w - 0.04, fh - 0.01, d - 0.06
+        kids.append(group(f"Drawer{i + 1}", [0, y, d / 2], [], ([dw, dh, dd], [0, 0, -dd / 2]),
+                          draw=(drawer_mesh(dw, dh, dd), "aged_wood")))
     return "ChestOfDrawers", "stands on its origin, faces +z; Drawer1 is the top one, each pulls out along +z", \
-        root("ChestOfDrawers", [w, h, d - 0.04], [0, h / 2, -0.02], kids)
+        root("ChestOfDrawers", [w, h, d - 0.04], [0, h / 2, -0.02], kids, draw=("chest_of_drawers", "aged_wood"))
 
 
 def hall_drawer():
@@ -254,37 +283,44 @@ def display_cabinet():
 
 
 def safe():
-    w, h, d, t = 0.6, 0.7, 0.55, 0.05
-    steel = [0.3, 0.31, 0.32, 1]
-    kids = [part("Top", [0, h - t / 2, 0], [w, t, d], "metal", steel),
-            part("Bottom", [0, t / 2, 0], [w, t, d], "metal", steel),
-            part("SideL", [-w / 2 + t / 2, h / 2, 0], [t, h, d], "metal", steel),
-            part("SideR", [w / 2 - t / 2, h / 2, 0], [t, h, d], "metal", steel),
-            part("Back", [0, h / 2, -d / 2 + t / 2], [w, h, t], "metal", steel),
-            part("Shelf", [0, h / 2, -0.02], [w - 2 * t, 0.02, d - 0.1], "metal", steel)]
-    door_kids = [part("Plate", [w / 2, 0, -0.03], [w, h, 0.06], "metal", [0.34, 0.35, 0.36, 1]),
-                 part("Dial", [w * 0.6, 0.08, 0.01], [0.12, 0.025, 0.12], "metal", [0.5, 0.48, 0.44, 1],
-                      mesh="cylinder", euler=[90, 0, 0]),
-                 part("Keyhole", [w * 0.6, -0.1, 0.002], [0.03, 0.06, 0.005], "white", BLACK),
-                 part("Handle", [w * 0.85, 0, 0.03], [0.03, 0.16, 0.04], "metal", [0.5, 0.48, 0.44, 1])]
-    kids.append(group("SafeDoor", [-w / 2, h / 2, d / 2 + 0.06], door_kids, ([w, h, 0.06], [w / 2, 0, -0.03])))
+    w, h, d, feet = 0.6, 0.7, 0.55, 0.03
+    door_h = h - feet
+    door = group("SafeDoor", [-w / 2, feet + door_h / 2, d / 2 + 0.06], [], ([w, door_h, 0.06], [w / 2, 0, -0.03]),
+                 draw=("safe_door", "painted_metal"))
     return "Safe", "stands on its origin, faces +z; SafeDoor is hinged on its left edge", \
-        root("Safe", [w, h, d], [0, h / 2, 0], kids)
+        root("Safe", [w, h, d], [0, h / 2, 0], [door], draw=("safe", "painted_metal"))
 
 
 def sofa():
-    w, d = 2.0, 0.88
-    fabric = [0.26, 0.13, 0.11, 1]
-    kids = [part("Base", [0, 0.22, 0.02], [w - 0.3, 0.3, d - 0.2], "noise", fabric),
-            part("Back", [0, 0.55, -d / 2 + 0.11], [w, 0.7, 0.22], "noise", fabric),
-            part("ArmL", [-w / 2 + 0.1, 0.33, 0.02], [0.2, 0.5, d - 0.04], "noise", fabric),
-            part("ArmR", [w / 2 - 0.1, 0.33, 0.02], [0.2, 0.5, d - 0.04], "noise", fabric),
-            part("CushionL", [-0.42, 0.42, 0.06], [0.8, 0.12, d - 0.28], "noise", [0.3, 0.15, 0.13, 1]),
-            part("CushionR", [0.42, 0.42, 0.06], [0.8, 0.12, d - 0.28], "noise", [0.3, 0.15, 0.13, 1])]
-    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
-        kids.append(part(f"Foot{i + 1}", [sx * (w / 2 - 0.08), 0.035, sz * (d / 2 - 0.08)], [0.06, 0.07, 0.06],
-                         WOOD, [0.3, 0.26, 0.22, 1]))
-    return "Sofa", "stands on its origin, faces +z", root("Sofa", [w, 0.9, d], [0, 0.45, 0], kids)
+    return "Sofa", "stands on its origin, faces +z", \
+        root("Sofa", [2.0, 0.9, 0.88], [0, 0.45, 0], None, draw=("sofa", "fabric"))
+
+
+def bed():
+    kids = [piece("Mattress", "bed_mattress", "mattress"), piece("Linen", "bed_linen", "fabric")]
+    return "Bed", "stands on its origin, faces +z, headboard at -z", \
+        root("Bed", [1.0, 0.7, 2.0], [0, 0.35, 0], kids, draw=("bed", "aged_wood"))
+
+
+def wardrobe():
+    return "Wardrobe", "stands on its origin, faces +z", \
+        root("Wardrobe", [1.0, 2.0, 0.6], [0, 1.0, 0], None, draw=("wardrobe", "aged_wood"))
+
+
+def bookshelf():
+    return "Bookshelf", "stands on its origin, faces +z", \
+        root("Bookshelf", [0.9, 1.8, 0.3], [0, 0.9, 0], [piece("Books", "shelf_books", "fabric")],
+             draw=("shelf", "aged_wood"))
+
+
+def chair():
+    return "Chair", "stands on its origin, faces +z, back at -z", \
+        root("Chair", [0.45, 0.9, 0.45], [0, 0.45, 0], None, draw=("chair", "aged_wood"))
+
+
+def table():
+    return "Table", "stands on its origin, faces +z", \
+        root("Table", [1.2, 0.75, 0.8], [0, 0.375, 0], None, draw=("table", "aged_wood"))
 
 
 ENAMEL = [0.55, 0.55, 0.52, 1]
@@ -405,7 +441,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "scenes", "prefabs")
     for make in [television, computer_desk, ceiling_fan, chest_of_drawers, hall_drawer, kitchen_cabinets,
-                 wall_cabinets, display_cabinet, safe, sofa, bathtub, washbasin, toilet, mirror, crate,
+                 wall_cabinets, display_cabinet, safe, sofa, bed, wardrobe, bookshelf, chair, table, bathtub, washbasin, toilet, mirror, crate,
                  covered_chair, blood_stain, floor_lamp, rug, doll]:
         name, what, obj = make()
         with open(os.path.join(out, name + ".json"), "w") as f:

@@ -26,6 +26,12 @@ inline constexpr TextureName kTextureNames[] = {
     {"dark_wood", 256, 256, true, false, "dark varnished furniture wood with fine grain"},
     {"metal", 256, 256, true, false, "brushed dark metal with rust blooms"},
     {"noise", 128, 128, true, false, "grey value noise, for dust, flicker and masks"},
+    // Furniture materials, a metre to the tile, mid-toned for the meshes' vertex colours to tint.
+    {"aged_wood", 256, 256, true, false, "old furniture wood: grain, knots, worn varnish, scratches, cup rings"},
+    {"fabric", 256, 256, true, false, "upholstery weave, rubbed pale, lint, brown stains"},
+    {"mattress", 256, 256, true, false, "striped ticking, quilted buttons, yellow tide marks, dark spots"},
+    {"painted_metal", 256, 256, true, false, "painted steel, chipped to rust, rust runs, scratches"},
+    {"enamel", 256, 256, true, false, "yellowed enamel, crazed glaze, brown drip runs, black chips"},
     // Faces and pictures.
     {"ghost_face", 256, 256, false, false, "the ghost's face: pale, hollow black eyes, hair over the brow"},
     {"night_sky", 256, 256, false, false, "night sky: deep blue to black, stars, a veiled moon"},
@@ -83,11 +89,19 @@ inline constexpr MeshName kMeshNames[] = {
     {"spider", true, "spider, 0.3 m across the legs, eight legs"},
     {"cockroach", true, "cockroach (kackerlacka), 0.1 m long, six legs and feelers"},
     {"baby_bed", true, "a cot with bars and a baby lying in it, 1.2 x 0.9 x 0.65 m"},
-    {"wardrobe", true, "wardrobe (garderob), 1.0 x 2.0 x 0.6 m, two doors"},
-    {"bed", true, "bed, 1.0 x 2.0 m, headboard at -z, pillow and blanket"},
-    {"table", true, "table, 1.2 x 0.75 x 0.8 m"},
-    {"chair", true, "chair, seat at 0.45 m, back at -z"},
-    {"shelf", true, "bookshelf (bokhylla), 0.9 x 1.8 x 0.3 m, with books"},
+    {"wardrobe", true, "wardrobe (garderob), 1.0 x 2.0 x 0.6 m, two panelled doors, handles, a cornice"},
+    {"bed", true, "bed frame, 1.0 x 2.0 m, posts with finials, panelled headboard at -z and footboard"},
+    {"bed_mattress", true, "the bed's mattress, for the \"mattress\" texture"},
+    {"bed_linen", true, "the bed's sheet, thrown-back blanket and pillow, for the \"fabric\" texture"},
+    {"table", true, "table, 1.2 x 0.75 x 0.8 m, turned legs, aprons"},
+    {"chair", true, "chair, seat at 0.45 m, a leaning back with three splats at -z"},
+    {"shelf", true, "bookshelf (bokhylla), 0.9 x 1.8 x 0.3 m, four shelves, cornice"},
+    {"shelf_books", true, "the books on a shelf: spines, a gap with one fallen over, a pile lying flat"},
+    {"safe", true, "safe body, 0.6 x 0.7 x 0.55 m, open front, feet, hinge barrels on the left"},
+    {"safe_door", true, "safe door in its hinge frame (hinge on x = 0, front on z = 0): dial, handle, keyhole"},
+    {"sofa", true, "sofa, 2.0 x 0.9 x 0.88 m, rolled arms, seat and back cushions, turned feet"},
+    {"chest_of_drawers", true, "chest of drawers body, 1.0 x 0.92 x 0.5 m, lid, rails, bracket feet"},
+    {"drawer", true, "a drawer in its pivot frame (front middle on the origin): front, knobs, tray (drawer:WxHxD)"},
 };
 
 }  // namespace hex::assets

@@ -188,95 +188,15 @@ std::shared_ptr<Mesh> babyBed() {
     return finish(b, "baby_bed");
 }
 
-std::shared_ptr<Mesh> wardrobe() {
-    MeshBuilder b;
-    const Color wood(0.9f, 0.85f, 0.8f), trim(0.72f, 0.66f, 0.6f), brass(0.72f, 0.56f, 0.26f);
-    b.box({-0.5f, 0.08f, -0.3f}, {0.5f, 1.92f, 0.3f}, wood);
-    b.box({-0.53f, 1.92f, -0.33f}, {0.53f, 2.0f, 0.33f}, trim);  // cornice
-    b.box({-0.52f, 0.0f, -0.32f}, {0.52f, 0.08f, 0.32f}, trim);  // plinth
-    for (float x0 : {-0.48f, 0.01f}) {
-        b.box({x0, 0.12f, 0.3f}, {x0 + 0.47f, 1.88f, 0.32f}, wood);                       // door
-        b.box({x0 + 0.06f, 1.0f, 0.32f}, {x0 + 0.41f, 1.8f, 0.33f}, trim);                 // panels
-        b.box({x0 + 0.06f, 0.2f, 0.32f}, {x0 + 0.41f, 0.9f, 0.33f}, trim);
-    }
-    for (float x : {-0.045f, 0.045f}) b.ellipsoid({x, 1.0f, 0.345f}, Vector3(0.018f), brass, 10);
-    return finish(b, "wardrobe");
-}
-
-std::shared_ptr<Mesh> bed() {
-    MeshBuilder b;
-    const Color wood(0.85f, 0.8f, 0.74f), sheet(0.8f, 0.79f, 0.74f), cover(0.45f, 0.2f, 0.18f);
-    b.box({-0.5f, 0.15f, -0.97f}, {0.5f, 0.42f, 0.97f}, wood);
-    for (float x : {-0.5f, 0.44f})
-        for (float z : {0.91f}) b.box({x, 0, z}, {x + 0.06f, 0.15f, z + 0.06f}, wood);
-    b.box({-0.5f, 0.0f, -1.0f}, {0.5f, 1.05f, -0.94f}, wood);   // headboard
-    b.box({-0.5f, 0.0f, 0.94f}, {0.5f, 0.6f, 1.0f}, wood);      // footboard
-    b.box({-0.47f, 0.42f, -0.94f}, {0.47f, 0.6f, 0.94f}, sheet);
-    b.ellipsoid({0, 0.64f, -0.72f}, {0.32f, 0.06f, 0.15f}, sheet, 14);
-    b.box({-0.49f, 0.35f, -0.4f}, {0.49f, 0.64f, 0.95f}, cover);  // blanket hangs over the sides
-    return finish(b, "bed");
-}
-
-std::shared_ptr<Mesh> table() {
-    MeshBuilder b;
-    const Color wood(0.88f, 0.83f, 0.77f);
-    b.box({-0.6f, 0.7f, -0.4f}, {0.6f, 0.75f, 0.4f}, wood);
-    for (float x : {-0.55f, 0.49f})
-        for (float z : {-0.35f, 0.29f}) b.box({x, 0, z}, {x + 0.06f, 0.7f, z + 0.06f}, wood);
-    b.box({-0.52f, 0.6f, -0.33f}, {0.52f, 0.7f, -0.31f}, wood);  // aprons
-    b.box({-0.52f, 0.6f, 0.31f}, {0.52f, 0.7f, 0.33f}, wood);
-    return finish(b, "table");
-}
-
-std::shared_ptr<Mesh> chair() {
-    MeshBuilder b;
-    const Color wood(0.86f, 0.81f, 0.75f);
-    b.box({-0.225f, 0.42f, -0.225f}, {0.225f, 0.47f, 0.225f}, wood);
-    for (float x : {-0.215f, 0.175f})
-        for (float z : {-0.215f, 0.175f}) b.box({x, 0, z}, {x + 0.04f, 0.42f, z + 0.04f}, wood);
-    for (float x : {-0.215f, 0.175f}) b.box({x, 0.47f, -0.225f}, {x + 0.04f, 0.95f, -0.19f}, wood);
-    for (float y : {0.62f, 0.82f}) b.box({-0.175f, y, -0.22f}, {0.175f, y + 0.08f, -0.2f}, wood);
-    return finish(b, "chair");
-}
-
-std::shared_ptr<Mesh> shelf() {
-    MeshBuilder b;
-    const Color wood(0.86f, 0.8f, 0.74f);
-    b.box({-0.45f, 0, -0.15f}, {-0.42f, 1.8f, 0.15f}, wood);
-    b.box({0.42f, 0, -0.15f}, {0.45f, 1.8f, 0.15f}, wood);
-    b.box({-0.42f, 0, -0.15f}, {0.42f, 1.8f, -0.13f}, wood);  // back
-    const Color spines[] = {{0.35f, 0.08f, 0.06f}, {0.12f, 0.22f, 0.14f}, {0.3f, 0.2f, 0.12f},
-                            {0.12f, 0.14f, 0.26f}, {0.5f, 0.4f, 0.2f},   {0.2f, 0.18f, 0.16f}};
-    for (int level = 0; level < 5; ++level) {
-        const float y = level * 0.44f;
-        b.box({-0.42f, y, -0.13f}, {0.42f, y + 0.03f, 0.15f}, wood);
-        if (level == 4) break;
-        float x = -0.41f;
-        for (int k = 0; x < 0.38f; ++k) {
-            const float w = 0.025f + 0.035f * hashUnit(level, k, 501), h = 0.2f + 0.16f * hashUnit(level, k, 502);
-            if (hashUnit(level, k, 503) > 0.85f) {  // a gap where a book was taken
-                x += 0.06f;
-                continue;
-            }
-            const float xe = std::min(x + w, 0.41f);
-            b.box({x, y + 0.03f, -0.12f}, {xe, y + 0.03f + h, 0.1f + 0.03f * hashUnit(level, k, 504)},
-                  spines[hash3(level, k, 505) % 6]);
-            x = xe + 0.003f;
-        }
-    }
-    return finish(b, "shelf");
-}
-
 }  // namespace
 
 std::shared_ptr<Mesh> makeFigureMesh(const std::string& name) {
     static const std::map<std::string, std::function<std::shared_ptr<Mesh>()>> makers = {
         {"ghost_girl", ghostGirl}, {"mother", mother}, {"baby_monster", babyMonster}, {"spider", spider},
-        {"cockroach", cockroach},  {"baby_bed", babyBed}, {"wardrobe", wardrobe},    {"bed", bed},
-        {"table", table},          {"chair", chair},     {"shelf", shelf},
+        {"cockroach", cockroach},  {"baby_bed", babyBed},
     };
     auto it = makers.find(name);
-    return it == makers.end() ? nullptr : it->second();
+    return it == makers.end() ? makeFurnitureMesh(name) : it->second();
 }
 
 }  // namespace hex::assets

@@ -54,7 +54,79 @@ void addBox(Mesh& m, Vector3 lo, Vector3 hi, bool unitUvs) {
     addFace(m, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, lo.y, lo.z}, {lo.x, lo.y, lo.z}, {0, -1, 0}, sz(s.x, s.z));
 }
 
+// Planar uvs in metres: the two axes across the face's main direction.
+Vector2 planarUv(Vector3 p, Vector3 n) {
+    const Vector3 a = glm::abs(n);
+    if (a.x >= a.y && a.x >= a.z) return {p.z, p.y};
+    if (a.y >= a.z) return {p.x, p.z};
+    return {p.x, p.y};
+}
+
+void addPlanarFace(Mesh& m, Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, Vector3 n) {
+    const uint32_t i0 = addVertex(m, p0, n, planarUv(p0, n)), i1 = addVertex(m, p1, n, planarUv(p1, n));
+    const uint32_t i2 = addVertex(m, p2, n, planarUv(p2, n)), i3 = addVertex(m, p3, n, planarUv(p3, n));
+    addTriangle(m, i0, i1, i2);
+    addTriangle(m, i0, i2, i3);
+}
+
 }  // namespace
+
+Mesh makeBevelBox(Vector3 lo, Vector3 hi, float bevel) {
+    Mesh m;
+    const Vector3 a = glm::min(lo, hi), b = glm::max(lo, hi);
+    const Vector3 size = b - a;
+    const float e = std::min(bevel, 0.45f * std::min({size.x, size.y, size.z}));
+    if (e <= 1e-5f) {
+        addBox(m, a, b, false);
+        return m;
+    }
+    // Per axis: the face plane on either side and the inner edge of the bevel.
+    auto plane = [&](int axis, float s) { return s > 0 ? b[axis] : a[axis]; };
+    auto inner = [&](int axis, float s) { return s > 0 ? b[axis] - e : a[axis] + e; };
+    auto point = [](int i, float vi, int j, float vj, int k, float vk) {
+        Vector3 p;
+        p[i] = vi;
+        p[j] = vj;
+        p[k] = vk;
+        return p;
+    };
+    for (int ax = 0; ax < 3; ++ax) {
+        const int j = (ax + 1) % 3, k = (ax + 2) % 3;
+        for (float s : {-1.0f, 1.0f}) {
+            Vector3 n(0);
+            n[ax] = s;
+            const float p = plane(ax, s);
+            addPlanarFace(m, point(ax, p, j, inner(j, -1), k, inner(k, -1)), point(ax, p, j, inner(j, 1), k, inner(k, -1)),
+                          point(ax, p, j, inner(j, 1), k, inner(k, 1)), point(ax, p, j, inner(j, -1), k, inner(k, 1)), n);
+        }
+    }
+    // The twelve edge strips, each between two faces, running along the third axis.
+    for (int ax = 0; ax < 3; ++ax) {
+        const int c = (ax + 1) % 3, k = (ax + 2) % 3;
+        for (float sa : {-1.0f, 1.0f})
+            for (float sc : {-1.0f, 1.0f}) {
+                Vector3 n(0);
+                n[ax] = sa;
+                n[c] = sc;
+                addPlanarFace(m, point(ax, plane(ax, sa), c, inner(c, sc), k, inner(k, -1)),
+                              point(ax, plane(ax, sa), c, inner(c, sc), k, inner(k, 1)),
+                              point(ax, inner(ax, sa), c, plane(c, sc), k, inner(k, 1)),
+                              point(ax, inner(ax, sa), c, plane(c, sc), k, inner(k, -1)), glm::normalize(n));
+            }
+    }
+    // The eight corner triangles.
+    for (float sx : {-1.0f, 1.0f})
+        for (float sy : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) {
+                const Vector3 n = glm::normalize(Vector3(sx, sy, sz));
+                const Vector3 px(plane(0, sx), inner(1, sy), inner(2, sz)), py(inner(0, sx), plane(1, sy), inner(2, sz));
+                const Vector3 pz(inner(0, sx), inner(1, sy), plane(2, sz));
+                const uint32_t i0 = addVertex(m, px, n, planarUv(px, n)), i1 = addVertex(m, py, n, planarUv(py, n));
+                const uint32_t i2 = addVertex(m, pz, n, planarUv(pz, n));
+                addTriangle(m, i0, i1, i2);
+            }
+    return m;
+}
 
 Mesh makeBox() {
     Mesh m;
@@ -175,6 +247,14 @@ void MeshBuilder::box(Vector3 lo, Vector3 hi, const Color& colour) {
     Mesh part;
     addBox(part, glm::min(lo, hi), glm::max(lo, hi), false);
     add(part, glm::mat4(1), colour);
+}
+
+void MeshBuilder::bevelBox(Vector3 lo, Vector3 hi, float bevel, const Color& colour) {
+    add(makeBevelBox(lo, hi, bevel), glm::mat4(1), colour);
+}
+
+void MeshBuilder::bevelBox(const glm::mat4& transform, Vector3 size, float bevel, const Color& colour) {
+    add(makeBevelBox(-0.5f * size, 0.5f * size, bevel), transform, colour);
 }
 
 void MeshBuilder::ellipsoid(Vector3 centre, Vector3 radii, const Color& colour, int segments) {

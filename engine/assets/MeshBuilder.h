@@ -25,6 +25,10 @@ Mesh makeCone(int sides);
 Mesh makeSphere(int segments);
 Mesh makeCapsule(int sides, float radius = 0.5f, float halfLength = 0.5f);
 Mesh makeStairs(int steps);
+/// A box from `lo` to `hi` with every edge cut at 45 degrees by `bevel` metres, so a light catches the
+/// edges; uvs in metres, projected along each face from the box's own position (neighbouring parts
+/// show different stretches of a texture).
+Mesh makeBevelBox(Vector3 lo, Vector3 hi, float bevel);
 /// Revolves `profile` (bottom to top) about the y axis. Points with radius 0 close the surface.
 Mesh makeLathe(const std::vector<ProfilePoint>& profile, int sides);
 
@@ -34,6 +38,10 @@ public:
     void add(const Mesh& part, const glm::mat4& transform, const Color& colour);
     /// A box from `lo` to `hi` (axis-aligned).
     void box(Vector3 lo, Vector3 hi, const Color& colour);
+    /// A bevelled box from `lo` to `hi` (axis-aligned); see makeBevelBox.
+    void bevelBox(Vector3 lo, Vector3 hi, float bevel, const Color& colour);
+    /// A bevelled box of `size` centred on the origin of `transform` (turned or tilted parts).
+    void bevelBox(const glm::mat4& transform, Vector3 size, float bevel, const Color& colour);
     /// An ellipsoid with these radii around `centre`.
     void ellipsoid(Vector3 centre, Vector3 radii, const Color& colour, int segments = 16);
     /// A rounded limb of `radius` from a to b.

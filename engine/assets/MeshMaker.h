@@ -14,5 +14,7 @@ std::shared_ptr<Mesh> makeMissingMesh(const std::string& name);
 
 /// Figures and furniture (Figures.cpp); nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeFigureMesh(const std::string& name);
+/// The furniture (FurnitureMeshes.cpp), including "drawer:WxHxD"; nullptr when the name is not one of them.
+std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name);
 
 }  // namespace hex::assets

@@ -9,6 +9,7 @@ namespace hex::assets {
 std::shared_ptr<Texture> makeTexture(const std::string& name) {
     if (auto t = makeSurfaceTexture(name)) return t;
     if (auto t = makePictureTexture(name)) return t;
+    if (auto t = makeFurnitureTexture(name)) return t;
     return makeInterfaceTexture(name);
 }
 

@@ -15,5 +15,6 @@ std::shared_ptr<Texture> makeMissingTexture(const std::string& name);
 std::shared_ptr<Texture> makeSurfaceTexture(const std::string& name);
 std::shared_ptr<Texture> makePictureTexture(const std::string& name);
 std::shared_ptr<Texture> makeInterfaceTexture(const std::string& name);
+std::shared_ptr<Texture> makeFurnitureTexture(const std::string& name);
 
 }  // namespace hex::assets

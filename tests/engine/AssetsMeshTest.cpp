@@ -166,10 +166,13 @@ TEST(AssetsFigures, StandOnTheFloorAtTheirStatedSizes) {
         {"cockroach", {0.08f, 0.03f, 0.1f}, {0.02f, 0.02f, 0.02f}},
         {"baby_bed", {0.65f, 0.9f, 1.2f}, {0.02f, 0.02f, 0.02f}},
         {"wardrobe", {1.0f, 2.0f, 0.6f}, {0.08f, 0.01f, 0.1f}},  // cornice and handles stand out
-        {"bed", {1.0f, 1.05f, 2.0f}, {0.02f, 0.02f, 0.02f}},
+        {"bed", {1.0f, 1.2f, 2.0f}, {0.02f, 0.02f, 0.02f}},  // finials on the head posts
         {"table", {1.2f, 0.75f, 0.8f}, {0.01f, 0.01f, 0.01f}},
-        {"chair", {0.45f, 0.95f, 0.45f}, {0.01f, 0.01f, 0.01f}},
-        {"shelf", {0.9f, 1.8f, 0.3f}, {0.01f, 0.01f, 0.01f}},
+        {"chair", {0.45f, 0.95f, 0.49f}, {0.01f, 0.01f, 0.01f}},  // the back leans out
+        {"shelf", {0.94f, 1.84f, 0.33f}, {0.01f, 0.01f, 0.01f}},  // with its cornice
+        {"safe", {0.63f, 0.7f, 0.6f}, {0.01f, 0.01f, 0.01f}},  // hinges stand out
+        {"sofa", {2.0f, 0.88f, 0.89f}, {0.02f, 0.02f, 0.02f}},
+        {"chest_of_drawers", {1.04f, 0.935f, 0.52f}, {0.01f, 0.01f, 0.01f}},
         {"door", {0.9f, 2.0f, 0.2f}, {0.01f, 0.01f, 0.05f}},
     };
     for (const auto& c : cases) {
