@@ -17,6 +17,7 @@ bool Log::openFile(const std::string& path) {
 }
 
 void Log::write(std::string_view prefix, std::string_view line) {
+    if (copy_) copy_->push_back(std::string(prefix).append(line));
     if (echo_) {
         std::fwrite(prefix.data(), 1, prefix.size(), stdout);
         std::fwrite(line.data(), 1, line.size(), stdout);

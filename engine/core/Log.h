@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace hex {
 
@@ -16,6 +17,8 @@ public:
     /// Also write every line to `path`; false (and a line on stderr) when it cannot be opened.
     bool openFile(const std::string& path);
     void setEcho(bool toStdout) { echo_ = toStdout; }
+    /// Also appends every line, prefix included, to `lines` (tests read the log this way); nullptr stops.
+    void copyTo(std::vector<std::string>* lines) { copy_ = lines; }
 
     void info(std::string_view line);
     void warn(std::string_view line);   // "warning: ..." on the same channels
@@ -28,6 +31,7 @@ private:
     void write(std::string_view prefix, std::string_view line);
     FILE* file_ = nullptr;
     bool echo_ = true;
+    std::vector<std::string>* copy_ = nullptr;
     int problems_ = 0;
 };
 

@@ -75,8 +75,17 @@ TEST_P(EveryMesh, TrianglesWindCounterClockwiseSeenFromTheSideTheirNormalsFace) 
     EXPECT_EQ(slivers, 0);
 }
 
-TEST_P(EveryMesh, ClosedShapesFaceOutward) {
-    if (!isClosed(GetParam())) GTEST_SKIP() << "open surface";
+// Only closed shapes enclose a volume: an open surface has no inside to face away from.
+std::vector<std::string> closedMeshNames() {
+    std::vector<std::string> names;
+    for (const auto& n : allMeshNames())
+        if (isClosed(n)) names.push_back(n);
+    return names;
+}
+
+class ClosedMesh : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ClosedMesh, FacesOutward) {
     auto m = makeMesh(GetParam());
     ASSERT_NE(m, nullptr);
     EXPECT_GT(enclosedVolume(*m), 0.0) << "inside out";
@@ -90,12 +99,15 @@ TEST_P(EveryMesh, SameNameGivesTheSameData) {
     EXPECT_TRUE(a->colors == b->colors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, EveryMesh, ::testing::ValuesIn(allMeshNames()), [](const auto& info) {
+std::string meshTestName(const ::testing::TestParamInfo<std::string>& info) {
     std::string n = info.param;
     for (char& c : n)
         if (c == ':') c = '_';
     return n;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EveryMesh, ::testing::ValuesIn(allMeshNames()), meshTestName);
+INSTANTIATE_TEST_SUITE_P(Names, ClosedMesh, ::testing::ValuesIn(closedMeshNames()), meshTestName);
 
 struct PrimitiveCase {
     const char* name;

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/assets/AssetNames.h"
-#include "engine/assets/MeshPreview.h"
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/TextureMaker.h"
 #include "engine/core/Engine.h"
@@ -77,9 +76,18 @@ TEST_P(EveryTexture, SameNameGivesTheSameTexels) {
     EXPECT_TRUE(a->pixels == b->pixels);
 }
 
-TEST_P(EveryTexture, TiledSurfacesMeetTheirOppositeEdgeSmoothly) {
+// The surfaces made to tile; a picture drawn once (or a tiny swatch) has no seam to test.
+std::vector<TextureName> tiledTextureNames() {
+    std::vector<TextureName> names;
+    for (const auto& e : kTextureNames)
+        if (e.seamless && e.width >= 8) names.push_back(e);
+    return names;
+}
+
+class TiledTexture : public ::testing::TestWithParam<TextureName> {};
+
+TEST_P(TiledTexture, MeetsItsOppositeEdgeSmoothly) {
     const TextureName& entry = GetParam();
-    if (!entry.seamless || entry.width < 8) GTEST_SKIP() << "not tiled";
     auto t = makeTexture(entry.name);
     ASSERT_NE(t, nullptr);
     // Across the seam the picture may change no more than it does between neighbours inside it.
@@ -93,13 +101,15 @@ TEST_P(EveryTexture, TiledSurfacesMeetTheirOppositeEdgeSmoothly) {
     EXPECT_LE(rowStep(*t, t->height - 1, 0), insideRows * 2.0 + 4.0) << "seam between top and bottom";
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, EveryTexture, ::testing::ValuesIn(kTextureNames),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
-                             for (char& c : n)
-                                 if (c == ':') c = '_';
-                             return n;
-                         });
+std::string textureTestName(const ::testing::TestParamInfo<TextureName>& info) {
+    std::string n = info.param.name;
+    for (char& c : n)
+        if (c == ':') c = '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, EveryTexture, ::testing::ValuesIn(kTextureNames), textureTestName);
+INSTANTIATE_TEST_SUITE_P(Names, TiledTexture, ::testing::ValuesIn(tiledTextureNames()), textureTestName);
 
 int alphaIn(const Texture& t, float u0, float v0, float u1, float v1) {
     int maxA = 0;
@@ -196,17 +206,6 @@ TEST(AssetsPng, ShortPixelDataWritesBlackInsteadOfReadingPastTheEnd) {
     ASSERT_EQ(back.size(), 4u * 4u * 4u);
     EXPECT_EQ(back[12 * 4 + 1], 200) << "the texture's first texel, in the file's last row";
     EXPECT_EQ(back[0], 0) << "padded with black";
-}
-
-// Not a check: writes the contact sheets (textures, and meshes drawn in software) for a person to
-// look at.
-//   HEXHOUSE_CONTACT_SHEET=textures.png HEXHOUSE_MESH_SHEET=meshes.png ./build/tests/engine_tests
-//       --gtest_also_run_disabled_tests --gtest_filter='*ContactSheet*'
-TEST(AssetsPng, DISABLED_WriteContactSheet) {
-    const char* path = std::getenv("HEXHOUSE_CONTACT_SHEET");
-    ASSERT_TRUE(writePng(path ? path : "textures.png", makeContactSheet()));
-    const char* meshPath = std::getenv("HEXHOUSE_MESH_SHEET");
-    ASSERT_TRUE(writePng(meshPath ? meshPath : "meshes.png", makeMeshContactSheet()));
 }
 
 }  // namespace

@@ -47,8 +47,17 @@ TEST_P(EveryClip, IsHeardUnclippedAndStartsAndEndsAtSilence) {
     EXPECT_EQ(makeSoundClip(GetParam())->samples, s) << "made the same every time";
 }
 
-TEST_P(EveryClip, LoopsRunOnAcrossTheirLoopPoint) {
-    if (!soundClipLoops(GetParam())) GTEST_SKIP() << "plays once";
+// The clips made to loop, and only those: a clip that plays once has no loop point to test.
+std::vector<std::string> loopingClipNames() {
+    std::vector<std::string> names;
+    for (const auto& n : soundClipNames())
+        if (soundClipLoops(n)) names.push_back(n);
+    return names;
+}
+
+class LoopingSound : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(LoopingSound, RunsOnAcrossItsLoopPoint) {
     const auto clip = makeSoundClip(GetParam());
     const auto& s = clip->samples;
     const long n = long(s.size());
@@ -68,6 +77,8 @@ TEST_P(EveryClip, LoopsRunOnAcrossTheirLoopPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EveryClip, ::testing::ValuesIn(soundClipNames()),
+                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Names, LoopingSound, ::testing::ValuesIn(loopingClipNames()),
                          [](const auto& info) { return info.param; });
 
 TEST(SoundLibrary, UnknownNamesMakeNothing) {
