@@ -1,17 +1,20 @@
-// hexhouse: the command line and the modes of the program (window, headless script, screenshot,
-// scene check, behaviour list, autoplay).
+// hexhouse: the command line and the modes of the program, one function each: play in a window,
+// self-play, a headless script, a screenshot, the scene check and the behaviour list.
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameDescription.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/SceneLoader.h"
 #include "engine/io/SceneValidator.h"
@@ -21,16 +24,24 @@
 #include "engine/platform/ScriptHarness.h"
 #include "engine/prefs/Prefs.h"
 
-#include "game/session/BetweenScenesValues.h"
-#include "game/session/TagVocabulary.h"
+#include "game/GameDescription.h"
 
 namespace {
+
+using Mode = hex::EngineConfig::Mode;
 
 volatile std::sig_atomic_t interrupted = 0;
 void onSignal(int) { interrupted = 1; }
 
 // Longest self-play before we call it stuck, in seconds of frames.
 constexpr double kAutoplayLimitSeconds = 30 * 60;
+
+/// What every mode is given: the parsed options, the game and its data folder.
+struct Run {
+    const hex::CommandLineOptions& options;
+    std::shared_ptr<const hex::GameDescription> game;
+    std::string dataDir;
+};
 
 std::string dataDir() {
     if (const char* d = std::getenv("HEXHOUSE_DATA"); d && *d) return d;
@@ -41,29 +52,6 @@ bool hasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
-}
-
-/// --difficulty: as the menu's buttons do, exactly one flag true.
-void setDifficulty(const std::string& d) {
-    game::BetweenScenesValues::difficultyEasy = d == "easy";
-    game::BetweenScenesValues::difficultyMedium = d == "medium";
-    game::BetweenScenesValues::difficultyHard = d == "hard";
-}
-
-int checkScenes(const std::string& dir) {
-    hex::EngineConfig cfg;
-    cfg.mode = hex::EngineConfig::Mode::Headless;
-    cfg.dataDir = dir;
-    hex::Engine engine(cfg);
-    engine.log().setEcho(false);  // only the list of problems goes out
-    engine.createSystems();
-    hex::SceneValidator validator(engine, dir);
-    validator.setKnownTags(game::tagVocabulary());
-    const hex::ValidationReport r = validator.run();
-    for (const std::string& p : r.problems) std::cout << p << "\n";
-    std::cout << r.scenesChecked << " scenes, " << r.prefabsChecked << " prefabs checked: " << r.problems.size()
-              << " problem" << (r.problems.size() == 1 ? "" : "s") << "\n";
-    return r.ok() ? 0 : 1;
 }
 
 /// A script with a `screenshot` command needs frames drawn: such runs render offscreen (no window,
@@ -81,6 +69,41 @@ bool scriptTakesScreenshots(const std::string& path) {
     return false;
 }
 
+hex::EngineConfig engineConfig(const Run& run, Mode mode) {
+    const hex::CommandLineOptions& opt = run.options;
+    hex::EngineConfig cfg;
+    cfg.mode = mode;
+    cfg.width = opt.width;
+    cfg.height = opt.height;
+    cfg.fixedFps = opt.fps;
+    cfg.seed = opt.seed ? *opt.seed
+                        : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    cfg.prefsPath = opt.prefsPath.empty() ? hex::Prefs::defaultPath() : opt.prefsPath;
+    cfg.audioWavPath = opt.audioWavPath;
+    cfg.adsMode = opt.ads;
+    cfg.dataDir = run.dataDir;
+    cfg.audioDevice = mode == Mode::Window;
+    cfg.game = run.game;
+    return cfg;
+}
+
+/// An engine with its systems and the start scene loaded, the difficulty chosen; nullptr (the reason
+/// printed) when the log file or the scene failed.
+std::unique_ptr<hex::Engine> startEngine(const Run& run, Mode mode) {
+    const hex::CommandLineOptions& opt = run.options;
+    auto engine = std::make_unique<hex::Engine>(engineConfig(run, mode));
+    if (!opt.logPath.empty() && !engine->log().openFile(opt.logPath)) return nullptr;  // the log said why
+    engine->createSystems();
+    hex::SceneLoader::install(*engine, run.dataDir);
+    if (!opt.difficulty.empty() && run.game->chooseDifficulty) run.game->chooseDifficulty(opt.difficulty);
+    if (!engine->scenes().loadNow(opt.scene)) {
+        std::fprintf(stderr, "%s: cannot start: scene '%s' did not load (see the problems above)\n",
+                     run.game->name.c_str(), opt.scene.c_str());
+        return nullptr;
+    }
+    return engine;
+}
+
 /// Runs fixed frames until the program quits, the limit passes, or an interrupt.
 void runFixed(hex::Engine& engine, float step, double limitSeconds, const std::function<void()>& afterFrame) {
     double run = 0;
@@ -91,135 +114,8 @@ void runFixed(hex::Engine& engine, float step, double limitSeconds, const std::f
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const hex::CommandLineResult parsed = hex::parseCommandLine(args);
-    if (!parsed.options) {
-        std::fprintf(stderr, "hexhouse: %s\n", parsed.error.c_str());
-        return 2;
-    }
-    const hex::CommandLineOptions& opt = *parsed.options;
-    if (opt.help) {
-        std::cout << hex::usageText();
-        return 0;
-    }
-    if (opt.listBehaviours) {
-        std::cout << hex::describeRegisteredTypes();
-        return 0;
-    }
-    const std::string dir = dataDir();
-    if (opt.checkScenes) return checkScenes(dir);
-
-    // The mode of this run.
-    using Mode = hex::EngineConfig::Mode;
-    Mode mode = Mode::Window;
-    bool autoplay = opt.autoplay;
-    if (!opt.screenshotPath.empty() || scriptTakesScreenshots(opt.scriptPath)) mode = Mode::Offscreen;
-    else if (opt.headless || !opt.scriptPath.empty()) mode = Mode::Headless;
-    else if (!hasDisplay()) {
-        std::cout << "hexhouse: no display found; running --autoplay headless\n";
-        mode = Mode::Headless;
-        autoplay = true;
-    }
-
-    hex::EngineConfig cfg;
-    cfg.width = opt.width;
-    cfg.height = opt.height;
-    if (mode == Mode::Window && hex::platformHooks().windowAvailable) {
-        if (!hex::platformHooks().windowAvailable(cfg)) {
-            std::cout << "hexhouse: cannot open a window; running --autoplay headless\n";
-            mode = Mode::Headless;
-            autoplay = true;
-        }
-    }
-    cfg.mode = mode;
-    cfg.fixedFps = opt.fps;
-    cfg.seed = opt.seed ? *opt.seed
-                        : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    cfg.prefsPath = opt.prefsPath.empty() ? hex::Prefs::defaultPath() : opt.prefsPath;
-    cfg.audioWavPath = opt.audioWavPath;
-    cfg.adsMode = opt.ads;
-    cfg.dataDir = dir;
-    cfg.audioDevice = mode == Mode::Window;
-
-    hex::Engine engine(cfg);
-    if (!opt.logPath.empty() && !engine.log().openFile(opt.logPath)) return 2;  // the log said why
-    engine.createSystems();
-
-    hex::PlatformHooks& hooks = hex::platformHooks();
-
-    hex::SceneLoader::install(engine, dir);
-
-    if (!opt.difficulty.empty()) setDifficulty(opt.difficulty);
-
-    if (!engine.scenes().loadNow(opt.scene)) {
-        std::fprintf(stderr, "hexhouse: cannot start: scene '%s' did not load (see the problems above)\n",
-                     opt.scene.c_str());
-        return 2;
-    }
-
-    const float step = 1.0f / opt.fps;
-
-    // Screenshot at a given time of the run, with or without a script.
-    bool shotTaken = false;
-    int shotResult = 0;
-    auto takeShotWhenDue = [&] {
-        if (shotTaken || opt.screenshotPath.empty() || engine.time().unscaledTime + 1e-6 < *opt.screenshotAt) return;
-        shotTaken = true;
-        std::string err;
-        if (!hooks.screenshot) {
-            std::fprintf(stderr, "hexhouse: screenshots are not available in this build\n");
-            shotResult = 1;
-        } else if (!hooks.screenshot(engine, opt.screenshotPath, err)) {
-            std::fprintf(stderr, "hexhouse: screenshot %s failed: %s\n", opt.screenshotPath.c_str(), err.c_str());
-            shotResult = 1;
-        }
-    };
-
-    // At least one frame is drawn, even for --at 0.
-    auto runUntilShot = [&] {
-        runFixed(engine, step, *opt.screenshotAt + 1, [&] {
-            takeShotWhenDue();
-            if (shotTaken) engine.app().quit();
-        });
-    };
-    if (!opt.scriptPath.empty()) {
-        hex::ScriptHarness harness(engine, std::cout);
-        harness.setFps(opt.fps);
-        if (!opt.screenshotPath.empty()) harness.setFrameObserver(takeShotWhenDue);
-        const int code = harness.runFile(opt.scriptPath);
-        if (!opt.screenshotPath.empty() && !shotTaken && code != hex::ScriptHarness::kScriptError) runUntilShot();
-        return code != 0 ? code : shotResult;
-    }
-    if (!opt.screenshotPath.empty()) {
-        runUntilShot();
-        return shotResult;
-    }
-    // The open-ended runs below stop cleanly on an interrupt (script and screenshot runs just end).
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    if (autoplay) {
-        if (!hooks.startAutoplay) {
-            std::cout << "hexhouse: autoplay is not available in this build\n";
-            return 0;
-        }
-        hooks.startAutoplay(engine);
-        if (mode == Mode::Window) {
-            // Real time in a window, below.
-        } else {
-            runFixed(engine, step, kAutoplayLimitSeconds, nullptr);
-            return 0;
-        }
-    }
-    if (mode == Mode::Headless) {
-        // Headless without a script: run until the game quits or we are interrupted.
-        runFixed(engine, step, 1e300, nullptr);
-        return 0;
-    }
-
-    // Window: measured frame time.
+/// Real time: each frame as long as the last one took.
+void runInWindow(hex::Engine& engine) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!engine.quitRequested() && !interrupted) {
@@ -228,5 +124,162 @@ int main(int argc, char** argv) {
         last = now;
         engine.frame(dt);
     }
+}
+
+/// The open-ended runs stop cleanly on an interrupt (script and screenshot runs just end).
+void stopOnInterrupt() {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+}
+
+/// Writes the PNG once the run's clock reaches the asked-for time.
+class ShotWhenDue {
+public:
+    ShotWhenDue(hex::Engine& engine, std::string file, float at) : engine_(engine), file_(std::move(file)), at_(at) {}
+
+    void operator()() {
+        if (taken_ || engine_.time().unscaledTime + 1e-6 < at_) return;
+        taken_ = true;
+        const hex::PlatformHooks& hooks = hex::platformHooks();
+        std::string err;
+        if (!hooks.screenshot) {
+            std::fprintf(stderr, "hexhouse: screenshots are not available in this build\n");
+            result_ = 1;
+        } else if (!hooks.screenshot(engine_, file_, err)) {
+            std::fprintf(stderr, "hexhouse: screenshot %s failed: %s\n", file_.c_str(), err.c_str());
+            result_ = 1;
+        }
+    }
+    /// Frames until the shot is written; at least one frame is drawn, even for --at 0.
+    void runUntilTaken(float step) {
+        runFixed(engine_, step, at_ + 1, [this] {
+            (*this)();
+            if (taken_) engine_.app().quit();
+        });
+    }
+    bool taken() const { return taken_; }
+    int result() const { return result_; }
+
+private:
+    hex::Engine& engine_;
+    std::string file_;
+    float at_;
+    bool taken_ = false;
+    int result_ = 0;
+};
+
+int listBehaviours() {
+    std::cout << hex::describeRegisteredTypes();
     return 0;
+}
+
+int checkScenes(const Run& run) {
+    hex::EngineConfig cfg;
+    cfg.mode = Mode::Headless;
+    cfg.dataDir = run.dataDir;
+    cfg.game = run.game;
+    hex::Engine engine(cfg);
+    if (!run.options.logPath.empty() && !engine.log().openFile(run.options.logPath)) return 2;
+    engine.log().setEcho(false);  // only the list of problems goes out
+    engine.createSystems();
+    hex::SceneValidator validator(engine, run.dataDir);
+    validator.setKnownTags(run.game->tags);
+    const hex::ValidationReport r = validator.run();
+    for (const std::string& p : r.problems) std::cout << p << "\n";
+    std::cout << r.scenesChecked << " scenes, " << r.prefabsChecked << " prefabs checked: " << r.problems.size()
+              << " problem" << (r.problems.size() == 1 ? "" : "s") << "\n";
+    return r.ok() ? 0 : 1;
+}
+
+/// --script FILE, headless, or offscreen when it takes screenshots or --screenshot is given too.
+int runScript(const Run& run) {
+    const hex::CommandLineOptions& opt = run.options;
+    const bool drawn = !opt.screenshotPath.empty() || scriptTakesScreenshots(opt.scriptPath);
+    const auto engine = startEngine(run, drawn ? Mode::Offscreen : Mode::Headless);
+    if (!engine) return 2;
+    hex::ScriptHarness harness(*engine, std::cout);
+    harness.setFps(opt.fps);
+    if (opt.screenshotPath.empty()) return harness.runFile(opt.scriptPath);
+
+    ShotWhenDue shot(*engine, opt.screenshotPath, *opt.screenshotAt);
+    harness.setFrameObserver([&shot] { shot(); });
+    const int code = harness.runFile(opt.scriptPath);
+    // A script that ends before the asked-for time: the frames run on to it.
+    if (!shot.taken() && code != hex::ScriptHarness::kScriptError) shot.runUntilTaken(1.0f / opt.fps);
+    return code != 0 ? code : shot.result();
+}
+
+/// --screenshot FILE.png --at SECONDS, without a script.
+int takeScreenshot(const Run& run) {
+    const auto engine = startEngine(run, Mode::Offscreen);
+    if (!engine) return 2;
+    ShotWhenDue shot(*engine, run.options.screenshotPath, *run.options.screenshotAt);
+    shot.runUntilTaken(1.0f / run.options.fps);
+    return shot.result();
+}
+
+/// --autoplay: in real time in a window, or at the fixed step headless until it ends (or is stuck).
+int selfPlay(const Run& run, Mode mode) {
+    if (!run.game->startSelfPlay) {
+        std::cout << run.game->name << ": self-play is not available in this build\n";
+        return 0;
+    }
+    const auto engine = startEngine(run, mode);
+    if (!engine) return 2;
+    stopOnInterrupt();
+    run.game->startSelfPlay(*engine);
+    if (mode == Mode::Window) runInWindow(*engine);
+    else runFixed(*engine, 1.0f / run.options.fps, kAutoplayLimitSeconds, nullptr);
+    return 0;
+}
+
+/// The mode of a plain start (or --autoplay without --headless): a window when one can open.
+bool windowOpens(const Run& run) {
+    if (!hasDisplay()) {
+        std::cout << run.game->name << ": no display found; running --autoplay headless\n";
+        return false;
+    }
+    const hex::PlatformHooks& hooks = hex::platformHooks();
+    if (hooks.windowAvailable && !hooks.windowAvailable(engineConfig(run, Mode::Window))) {
+        std::cout << run.game->name << ": cannot open a window; running --autoplay headless\n";
+        return false;
+    }
+    return true;
+}
+
+int play(const Run& run) {
+    if (!windowOpens(run)) return selfPlay(run, Mode::Headless);
+    const auto engine = startEngine(run, Mode::Window);
+    if (!engine) return 2;
+    stopOnInterrupt();
+    runInWindow(*engine);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::shared_ptr<const hex::GameDescription> game = game::describeGame();
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const hex::CommandLineResult parsed = hex::parseCommandLine(args, *game);
+    if (!parsed.options) {
+        std::fprintf(stderr, "%s: %s\n", game->name.c_str(), parsed.error.c_str());
+        return 2;
+    }
+    const hex::CommandLineOptions& opt = *parsed.options;
+    if (opt.help) {
+        std::cout << hex::usageText(*game);
+        return 0;
+    }
+    if (const std::string problem = hex::prepareRunFiles(opt); !problem.empty()) {
+        std::fprintf(stderr, "%s: %s\n", game->name.c_str(), problem.c_str());
+        return 2;
+    }
+    const Run run{opt, game, dataDir()};
+    if (opt.listBehaviours) return listBehaviours();
+    if (opt.checkScenes) return checkScenes(run);
+    if (!opt.scriptPath.empty()) return runScript(run);
+    if (!opt.screenshotPath.empty()) return takeScreenshot(run);
+    if (opt.autoplay) return selfPlay(run, opt.headless || !windowOpens(run) ? Mode::Headless : Mode::Window);
+    return play(run);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/SceneLoader.h"
+#include "game/GameDescription.h"
 
 namespace hexbench {
 
@@ -35,14 +36,16 @@ inline std::string dataDir() {
     return HEXHOUSE_DATA_DIR;
 }
 
-/// An engine with every system and the scene files of `cfg.dataDir`, then the level "Scen" loaded;
-/// nullptr when it did not load. The caller sets mode, size, fps, seed and prefs in `cfg` first.
+/// An engine of the game with every system and the scene files of `cfg.dataDir`, then the level "Scen"
+/// loaded; nullptr when it did not load. The caller sets mode, size, fps, seed and prefs in `cfg` first.
 /// Each problem of the load goes to `problem` (ignored by default). `loadMs`, when given, gets the
 /// time of the scene load alone.
 inline std::unique_ptr<hex::Engine> loadLevel(
     const hex::EngineConfig& cfg, std::function<void(const std::string&)> problem = [](const std::string&) {},
     double* loadMs = nullptr) {
-    auto engine = std::make_unique<hex::Engine>(cfg);
+    hex::EngineConfig withGame = cfg;
+    if (!withGame.game) withGame.game = game::describeGame();
+    auto engine = std::make_unique<hex::Engine>(withGame);
     engine->log().setEcho(false);
     engine->createSystems();
     hex::SceneLoader::install(*engine, cfg.dataDir, std::move(problem));

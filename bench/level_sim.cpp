@@ -53,9 +53,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "level_sim: seconds must be positive\n");
         return 2;
     }
-    game::BetweenScenesValues::difficultyEasy = difficulty == "easy";
-    game::BetweenScenesValues::difficultyMedium = difficulty == "medium";
-    game::BetweenScenesValues::difficultyHard = difficulty == "hard";
+    if (!game::BetweenScenesValues::chooseDifficulty(difficulty)) {
+        std::fprintf(stderr, "level_sim: difficulty must be easy, medium or hard\n");
+        return 2;
+    }
 
     const std::string dir = hexbench::dataDir();
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / "hexhouse-level-sim-prefs.json";
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     }
     hex::Engine& engine = *level;
 
-    hex::PlatformHooks& hooks = hex::platformHooks();
+    const hex::PlatformHooks hooks = hex::harnessHooks(engine);
     if (!hooks.stick || !hooks.stickRelease || !hooks.look || !hooks.lookRelease) {
         std::fprintf(stderr, "level_sim: the player's control hooks are not in this build\n");
         return 1;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameDescription.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -29,6 +30,7 @@ Engine::Engine(EngineConfig config)
       invokes_(time_, log_) {
     app_->screenWidth = config_.width;
     app_->screenHeight = config_.height;
+    if (config_.game) scenes_->setBuildList(config_.game->scenes);
 }
 
 Engine::~Engine() {

@@ -38,6 +38,8 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     const EngineConfig& config() const { return config_; }
+    /// The game of this run (EngineConfig::game); nullptr when none was given.
+    const GameDescription* game() const { return config_.game.get(); }
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Random& random() { return random_; }

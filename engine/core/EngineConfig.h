@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace hex {
+
+struct GameDescription;
 
 /// How this run of the program was started. Systems read it when they are created.
 struct EngineConfig {
@@ -17,6 +20,8 @@ struct EngineConfig {
     std::string adsMode = "fill"; // fill | nofill | fail
     std::string dataDir;          // scenes/ folder
     bool audioDevice = false;     // try the machine's sound card
+    /// The game this run plays: its build list and hooks. None for engine tests of their own scenes.
+    std::shared_ptr<const GameDescription> game;
 };
 
 }  // namespace hex

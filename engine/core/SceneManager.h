@@ -21,7 +21,7 @@ public:
     ~SceneManager();
 
     void setLoader(Loader loader) { loader_ = std::move(loader); }
-    /// Scene names by build index ("Menu" = 0, "Scen" = 1).
+    /// Scene names by build index (the game's list; empty until one is set).
     void setBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
     const std::vector<std::string>& buildList() const { return buildList_; }
     int buildIndex(std::string_view name) const;
@@ -58,7 +58,7 @@ private:
 
     Engine& engine_;
     Loader loader_;
-    std::vector<std::string> buildList_{"Menu", "Scen"};
+    std::vector<std::string> buildList_;
     std::unique_ptr<Scene> kept_;
     std::unique_ptr<Scene> current_;
     std::string pending_;

@@ -2,8 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <system_error>
+
+#include "engine/core/GameDescription.h"
 
 namespace hex {
 
@@ -35,10 +39,39 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+/// "a, b or c" (`last` = "or"), "a" alone, "" for none.
+std::string listed(const std::vector<std::string>& names, const std::string& last) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) out += i + 1 == names.size() ? " " + last + " " : ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& names, const char* sep) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) out += (i ? sep : "") + names[i];
+    return out;
+}
+
+namespace fs = std::filesystem;
+
+/// A file the run will write: "" when its folder is there and it is no folder itself.
+std::string checkOutputFile(const std::string& option, const std::string& path) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return option + ": '" + path + "' is a folder, not a file";
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec))
+        return option + ": cannot write '" + path + "': there is no folder '" + folder.string() + "'";
+    return "";
+}
+
 }  // namespace
 
-CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
+CommandLineResult parseCommandLine(const std::vector<std::string>& args, const GameDescription& game) {
     CommandLineOptions o;
+    o.scene = game.startScene;
     using Setter = std::function<std::string(const std::string&)>;  // returns an error or ""
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless},        {"--check-scenes", &o.checkScenes},
@@ -47,14 +80,13 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     };
     const std::map<std::string, Setter> valued = {
         {"--scene", [&](const std::string& v) -> std::string {
-             if (v.empty() || v.find('/') != std::string::npos || v.find("..") != std::string::npos)
-                 return "--scene: '" + v + "' is not a scene name";
+             if (!game.hasScene(v)) return "--scene: no scene '" + v + "'; the scenes are " + listed(game.scenes, "and");
              o.scene = v;
              return "";
          }},
         {"--difficulty", [&](const std::string& v) -> std::string {
-             if (v != "easy" && v != "medium" && v != "hard")
-                 return "--difficulty: expected easy, medium or hard, got '" + v + "'";
+             if (!game.hasDifficulty(v))
+                 return "--difficulty: expected " + listed(game.difficulties, "or") + ", got '" + v + "'";
              o.difficulty = v;
              return "";
          }},
@@ -164,28 +196,58 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         return fail(std::string(o.checkScenes ? "--check-scenes" : "--list-behaviours") +
                     " runs on its own, without --script, --screenshot or --autoplay");
     if (o.autoplay && !o.scriptPath.empty()) return fail("--autoplay and --script both drive the game; choose one");
+    // Nothing would drive the game and nothing would be shown: it would run until interrupted.
+    if (o.headless && !o.autoplay && o.scriptPath.empty() && o.screenshotPath.empty() && !o.checkScenes &&
+        !o.listBehaviours)
+        return fail("--headless needs --script FILE or --autoplay (alone it would run with no output until stopped)");
     return {o, ""};
 }
 
-std::string usageText() {
-    return "usage: hexhouse [options]\n"
-           "  (no mode)                 play in a window, starting at the menu\n"
-           "  --autoplay                the game plays itself to an ending\n"
-           "  --headless --script FILE  run without window or sound device, driven by a script (- = stdin)\n"
-           "  --screenshot FILE.png --at SECONDS [--script FILE]  render offscreen and write a PNG\n"
-           "  --check-scenes            load every scene and prefab, list problems (exit 1 if any)\n"
-           "  --list-behaviours         every registered class with its fields and operations\n"
-           "options:\n"
-           "  --scene NAME              start scene (default Scen)\n"
-           "  --difficulty easy|medium|hard   as the menu's buttons set it\n"
-           "  --seed N                  random source (default from the clock)\n"
-           "  --fps N                   fixed frame step of headless and screenshot runs (default 60)\n"
-           "  --prefs FILE              settings file (default under $XDG_CONFIG_HOME)\n"
-           "  --size WxH                screen size (default 1280x720)\n"
-           "  --ads fill|nofill|fail    behaviour of the advertising layer\n"
-           "  --log FILE                also write the log to FILE\n"
-           "  --audio-wav FILE          write the mixed sound of the run to FILE\n"
-           "  --help                    this text\n";
+std::string prepareRunFiles(const CommandLineOptions& o) {
+    for (const auto& [option, path] : {std::pair{"--log", &o.logPath}, std::pair{"--audio-wav", &o.audioWavPath}})
+        if (!path->empty())
+            if (std::string e = checkOutputFile(option, *path); !e.empty()) return e;
+    if (o.prefsPath.empty()) return "";
+    std::error_code ec;
+    if (fs::is_directory(o.prefsPath, ec)) return "--prefs: '" + o.prefsPath + "' is a folder, not a settings file";
+    // A settings file in a new folder: make the folder now, so the settings are kept or we say why not.
+    const fs::path folder = fs::path(o.prefsPath).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec)) {
+        fs::create_directories(folder, ec);
+        if (ec) return "--prefs: cannot make the folder '" + folder.string() + "': " + ec.message();
+    }
+    return "";
+}
+
+std::string usageText(const GameDescription& game) {
+    const std::string difficulties = joined(game.difficulties, "|");
+    std::string scenes = joined(game.scenes, ", ");
+    auto line = [](std::string left, const std::string& right) {
+        if (left.size() < 26) left.resize(26, ' ');
+        else left += ' ';
+        return "  " + left + right + "\n";
+    };
+    return "usage: " + game.name + " [options]\n" +
+           line("(no mode)", "play in a window, starting in " + game.startScene +
+                                   " (no display: self-play headless)") +
+           line("--autoplay", "self-play: " + game.selfPlaySummary) +
+           line("--headless --script FILE", "run without window or sound device, driven by a script (- = stdin)") +
+           line("--headless --autoplay", "self-play without window or sound device") +
+           "  --screenshot FILE.png --at SECONDS [--script FILE]  render offscreen and write a PNG\n" +
+           line("--check-scenes", "load every scene and prefab, list problems (exit 1 if any)") +
+           line("--list-behaviours", "every registered class with its fields and operations") +
+           "options:\n" +
+           line("--scene NAME", "start scene: " + scenes + " (default " + game.startScene + ")") +
+           line("--difficulty " + difficulties, "as the menu's buttons set it") +
+           line("--seed N", "random source (default from the clock)") +
+           line("--fps N", "fixed frame step of headless and screenshot runs (default 60)") +
+           line("--prefs FILE", "settings file (default under $XDG_CONFIG_HOME; a missing folder is made)") +
+           line("--size WxH", "screen size (default 1280x720)") +
+           line("--ads fill|nofill|fail", "behaviour of the advertising layer") +
+           line("--log FILE", "also write the log to FILE") +
+           line("--audio-wav FILE", "write the mixed sound of the run to FILE") +
+           line("--help", "this text") +
+           "a bad option, or a file that cannot be written, prints one line and exits 2\n";
 }
 
 }  // namespace hex

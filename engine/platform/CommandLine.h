@@ -1,5 +1,6 @@
 #pragma once
-// The program's command line, parsed without side effects so that tests can feed it anything.
+// The program's command line, parsed without side effects so that tests can feed it anything. The
+// game's description says which scenes and difficulties there are.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,9 +8,10 @@
 
 namespace hex {
 
+struct GameDescription;
+
 struct CommandLineOptions {
-    // The level until the menu's screens are built; then "Menu", where every road starts.
-    std::string scene = "Scen";
+    std::string scene;               // the game's start scene unless --scene names another
     std::string difficulty;          // "" = leave the flags alone; easy | medium | hard
     std::optional<uint64_t> seed;    // none: from the clock
     float fps = 60;                  // fixed step of headless and screenshot runs
@@ -35,7 +37,11 @@ struct CommandLineResult {
 };
 
 /// `args` without the program name. Accepts "--opt value" and "--opt=value".
-CommandLineResult parseCommandLine(const std::vector<std::string>& args);
-std::string usageText();
+CommandLineResult parseCommandLine(const std::vector<std::string>& args, const GameDescription& game);
+std::string usageText(const GameDescription& game);
+
+/// Checks the files a run will write before it starts, and makes the settings file's folder: "" when
+/// all is well, else one line naming the option and the problem.
+std::string prepareRunFiles(const CommandLineOptions& options);
 
 }  // namespace hex

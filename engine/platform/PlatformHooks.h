@@ -1,7 +1,8 @@
 #pragma once
 // Places where the UI, rendering, physics and game sides plug into the program and the script harness.
-// The platform layer does not know them; each side sets its hook once (e.g. in a system's constructor
-// or a static initialiser). An empty hook means the feature is not in this build.
+// The platform layer does not know them. The engine's own sides set theirs once in platformHooks();
+// the game's come from its description, per harness (harnessHooks). An empty hook means the feature is
+// not in this build.
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,7 +34,10 @@ struct PlatformHooks {
     /// Writes the current frame to a PNG. False with `error` set when it could not.
     std::function<bool(Engine&, const std::string& file, std::string& error)> screenshot;
 
-    // Script harness: player.
+    // Script harness: player (the game's side).
+    /// Objects `face` turns: the body about the vertical axis, its head (may be empty) up and down.
+    std::string player;
+    std::string playerHead;
     /// An object was moved by `teleport` (a character mover resyncs its body here).
     std::function<void(Engine&, SceneObject& moved, const Vector3& position)> teleported;
     /// `face` turned the player to these angles (a look control resyncs its own angles here).
@@ -43,10 +47,12 @@ struct PlatformHooks {
     /// Window mode, asked before the engine is made: false when the renderer cannot open a window of
     /// that size (the program then runs --autoplay headless).
     std::function<bool(const EngineConfig&)> windowAvailable;
-    /// --autoplay: starts the game's self-play in the loaded scene.
-    std::function<void(Engine&)> startAutoplay;
 };
 
+/// The engine's own wiring (UI, rendering), filled as its parts start.
 PlatformHooks& platformHooks();
+/// What a script harness on `engine` uses: the engine's wiring plus the hooks of the engine's game,
+/// made afresh for this harness.
+PlatformHooks harnessHooks(Engine& engine);
 
 }  // namespace hex

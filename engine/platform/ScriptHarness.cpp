@@ -307,7 +307,7 @@ struct ScriptHarness::Access {
 };
 
 ScriptHarness::ScriptHarness(Engine& engine, std::ostream& out)
-    : engine_(engine), out_(out), hooks_(platformHooks()) {
+    : engine_(engine), out_(out), hooks_(harnessHooks(engine)) {
     step_ = engine.config().fixedFps > 0 ? 1.0f / engine.config().fixedFps : step_;
 }
 
@@ -576,9 +576,10 @@ void ScriptHarness::tapAt(Vector2 p) {
 
 void ScriptHarness::face(SceneObject& target) {
     SceneManager& sm = engine_.scenes();
-    SceneObject* player = sm.find("Player", true);
-    if (!player) throw ScriptError("'face' needs an object named 'Player'");
-    SceneObject* head = sm.find("Main Camera", true);
+    SceneObject* player = hooks_.player.empty() ? nullptr : sm.find(hooks_.player, true);
+    if (hooks_.player.empty()) throw ScriptError("'face' is not available: this game names no player");
+    if (!player) throw ScriptError("'face' needs an object named '" + hooks_.player + "'");
+    SceneObject* head = hooks_.playerHead.empty() ? nullptr : sm.find(hooks_.playerHead, true);
     const Vector3 eye = head ? head->transform().position() : player->transform().position();
     const Vector3 d = target.transform().position() - eye;
     const float flat = std::sqrt(d.x * d.x + d.z * d.z);

@@ -53,7 +53,7 @@ class ScriptHarness {
 public:
     enum Exit { kPassed = 0, kFailed = 1, kScriptError = 2 };
 
-    /// Copies the platform hooks as they are now; setHooks replaces them (tests).
+    /// Takes harnessHooks(engine): the engine's wiring and its game's; setHooks replaces them (tests).
     ScriptHarness(Engine& engine, std::ostream& out);
 
     void setFps(float fps) { step_ = fps > 0 ? 1.0f / fps : step_; }

@@ -10,7 +10,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavSystem.h"
-#include "engine/platform/PlatformHooks.h"
 #include "engine/ui/TouchJoystick.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/NewJoystickScript.h"
@@ -137,20 +136,14 @@ void AutoPlayer::reflect(hex::TypeBuilder<AutoPlayer>& t) {
 
 HEX_REGISTER(AutoPlayer, Behaviour)
 
-namespace {
-// --autoplay puts the self-player on the body of the loaded level.
-const bool installed = [] {
-    hex::platformHooks().startAutoplay = [](hex::Engine& engine) {
-        hex::SceneObject* player = engine.scenes().find("Player");
-        if (!player) {
-            engine.log().warn("autoplay: this scene has no 'Player' to walk");
-            engine.app().quit();
-            return;
-        }
-        player->addComponent<AutoPlayer>();
-    };
-    return true;
-}();
-}  // namespace
+void AutoPlayer::startOn(hex::Engine& engine) {
+    hex::SceneObject* player = engine.scenes().find("Player");
+    if (!player) {
+        engine.log().warn("autoplay: this scene has no 'Player' to walk");
+        engine.app().quit();
+        return;
+    }
+    player->addComponent<AutoPlayer>();
+}
 
 }  // namespace game

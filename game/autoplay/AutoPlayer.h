@@ -26,6 +26,9 @@ public:
     int skipped = 0;          // waypoints given up on
     bool done = false;
 
+    /// --autoplay: puts the self-player on the loaded level's "Player" (ends the run when there is none).
+    static void startOn(hex::Engine& engine);
+
     void start() override;
     void update() override;
     static void reflect(hex::TypeBuilder<AutoPlayer>& t);

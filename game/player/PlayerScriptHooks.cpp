@@ -1,5 +1,7 @@
-// Plugs the player's controls into the script harness: `stick` drags the on-screen stick with a
-// finger, `look` deflects the look pad, `face` keeps the look code's tilt in step.
+#include "game/player/PlayerScriptHooks.h"
+
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlatformHooks.h"
@@ -11,8 +13,6 @@
 
 namespace game {
 namespace {
-
-hex::TouchHold stickFinger(hex::kStickFinger);
 
 // Puts the finger down at the element's centre first, so the press lands on it; the move to `local`
 // is seen a frame later, as a real drag would be.
@@ -32,9 +32,13 @@ hex::TouchJoystick* lookPad(hex::Engine& engine) {
     return pad;
 }
 
-const bool installed = [] {
-    hex::PlatformHooks& h = hex::platformHooks();
-    h.stick = [](hex::Engine& engine, hex::Vector2 reading) {
+}  // namespace
+
+void addPlayerHarnessHooks(hex::Engine&, hex::PlatformHooks& h) {
+    auto stickFinger = std::make_shared<hex::TouchHold>(hex::kStickFinger);
+    h.player = "Player";
+    h.playerHead = "Main Camera";
+    h.stick = [stickFinger](hex::Engine& engine, hex::Vector2 reading) {
         auto* stick = engine.scenes().findObjectOfType<NewJoystickScript>();
         if (!stick) {
             engine.log().warn("script: 'stick' found no movement joystick in the scene");
@@ -43,9 +47,9 @@ const bool installed = [] {
         auto* rt = stick->getComponent<hex::RectTransform>();
         const hex::Rect r = rt ? rt->rect() : hex::Rect{};
         // The stick reads the finger's offset divided by the background's size.
-        holdAt(engine, stickFinger, stick->object(), {reading.x * r.width, reading.y * r.height});
+        holdAt(engine, *stickFinger, stick->object(), {reading.x * r.width, reading.y * r.height});
     };
-    h.stickRelease = [](hex::Engine& engine) { stickFinger.release(engine); };
+    h.stickRelease = [stickFinger](hex::Engine& engine) { stickFinger->release(engine); };
     h.look = [](hex::Engine& engine, hex::Vector2 axes) {
         // Exact axes from the first frame on, the way a gamepad's right stick drives the pad.
         if (hex::TouchJoystick* pad = lookPad(engine)) pad->setExternalAxes(axes.x, axes.y);
@@ -58,8 +62,6 @@ const bool installed = [] {
         if (auto* look = engine.scenes().findObjectOfType<CameraFollowExample>())
             look->rotationx = -(pitch > 180 ? pitch - 360 : pitch);
     };
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace game

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
 
 namespace game {
@@ -10,6 +12,11 @@ public:
     static inline bool difficultyEasy = false;
     static inline bool difficultyMedium = false;
     static inline bool difficultyHard = false;
+    static constexpr const char* kDifficulties[] = {"easy", "medium", "hard"};
+
+    /// As the menu's buttons do: the named difficulty's flag true, the others false. False, changing
+    /// nothing, for a name not in kDifficulties.
+    static bool chooseDifficulty(std::string_view name);
 
     void awake() override;
     static void reflect(hex::TypeBuilder<BetweenScenesValues>& t);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameDescription.h"
 #include "engine/core/Registration.h"
 #include "engine/core/SceneManager.h"
 
@@ -232,12 +233,37 @@ TEST_F(EngineFixture, KeptObjectsSurviveSceneLoads) {
     auto& lose = scene().createObject("Gone");
     engine.scenes().keep(keep);
     Ref<SceneObject> k(&keep), l(&lose);
-    engine.scenes().loadScene("Scen");
+    engine.scenes().setBuildList({"Menu", "Level"});
+    engine.scenes().loadScene("Level");
     frames(1);
-    EXPECT_EQ(engine.scenes().current().name(), "Scen");
+    EXPECT_EQ(engine.scenes().current().name(), "Level");
     EXPECT_TRUE(k);
     EXPECT_FALSE(l);
     EXPECT_EQ(engine.scenes().find("Holder"), &keep);
+}
+
+// The build list is the game's: a scene's index is its place in the description, and a load of a
+// name the game does not list is refused with the running scene kept.
+TEST(EngineGame, TheGamesScenesAreTheBuildList) {
+    auto game = std::make_shared<GameDescription>();
+    game->scenes = {"Title", "Level"};
+    EngineConfig cfg;
+    cfg.game = game;
+    Engine engine(cfg);
+    engine.log().setEcho(false);
+    engine.scenes().setLoader([](Scene&) { return true; });
+    EXPECT_EQ(engine.game(), game.get());
+    EXPECT_EQ(engine.scenes().buildList(), game->scenes);
+    ASSERT_TRUE(engine.scenes().loadNow("Level"));
+    EXPECT_EQ(engine.scenes().current().buildIndex(), 1);
+    const int problems = engine.log().problems();
+    engine.scenes().loadScene("Elsewhere");
+    engine.frame(1.0f / 60);
+    EXPECT_EQ(engine.log().problems(), problems + 1);
+    EXPECT_EQ(engine.scenes().current().name(), "Level");
+
+    Engine bare;  // no game: no scene has a build index
+    EXPECT_TRUE(bare.scenes().buildList().empty());
 }
 
 // Systems keep lists of the components that signed up with them; the engine going away must tell

@@ -414,6 +414,8 @@ TEST_F(HarnessFixture, FaceTurnsBodyByYawAndHeadByPitchTowardTheTarget) {
     };
     const Result r = run("face \"Lamp Post\"\nexpect Player.euler ~= [0, 45, 0]", "", [&](Engine&, ScriptHarness& h) {
         PlatformHooks k;
+        k.player = "Player";
+        k.playerHead = "Main Camera";
         k.faced = [&](Engine&, float yaw, float pitch) {
             hookYaw = yaw;
             hookPitch = pitch;
