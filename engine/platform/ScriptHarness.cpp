@@ -576,8 +576,8 @@ void ScriptHarness::tapAt(Vector2 p) {
 
 void ScriptHarness::face(SceneObject& target) {
     SceneManager& sm = engine_.scenes();
-    SceneObject* player = hooks_.player.empty() ? nullptr : sm.find(hooks_.player, true);
-    if (hooks_.player.empty()) throw ScriptError("'face' is not available: this game names no player");
+    if (hooks_.player.empty()) throw ScriptError("'face' is not available yet");  // the game names no player
+    SceneObject* player = sm.find(hooks_.player, true);
     if (!player) throw ScriptError("'face' needs an object named '" + hooks_.player + "'");
     SceneObject* head = hooks_.playerHead.empty() ? nullptr : sm.find(hooks_.playerHead, true);
     const Vector3 eye = head ? head->transform().position() : player->transform().position();

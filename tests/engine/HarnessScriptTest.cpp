@@ -355,7 +355,7 @@ TEST_F(HarnessFixture, TouchAndKeyCommandsDriveInput) {
 
 TEST_F(HarnessFixture, CommandsNeedingUiOrRendererSayTheyAreNotAvailable) {
     for (const char* script : {"press First", "stick 0 1", "stick release", "look 1 0", "look release",
-                               "tap-object First", "screenshot a.png"}) {
+                               "tap-object First", "screenshot a.png", "face First"}) {
         const Result r = run(std::string("frames 1\n") + script);
         EXPECT_EQ(r.code, 2) << script;
         const std::string cmd = std::string(script).substr(0, std::string(script).find(' '));
