@@ -40,8 +40,8 @@ struct CommandLineResult {
 CommandLineResult parseCommandLine(const std::vector<std::string>& args, const GameDescription& game);
 std::string usageText(const GameDescription& game);
 
-/// Checks the files a run will write before it starts, and makes the settings file's folder: "" when
-/// all is well, else one line naming the option and the problem.
+/// Checks the log, the sound recording and the settings file before the run starts, and makes the
+/// settings file's folder: "" when all is well, else one line naming the option and the problem.
 std::string prepareRunFiles(const CommandLineOptions& options);
 
 }  // namespace hex
