@@ -1,21 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the composed furniture prefabs under scenes/prefabs/ (television, computer desk, ceiling fan,
-chest of drawers, hall drawer, kitchen cabinets, wall cabinets, display cabinet, safe, sofa, bathroom
-fittings, crates, a sheeted chair, a blood stain, a lamp, a rug, a doll). Each is
-built from box and cylinder parts; whatever will open or turn later (drawers, doors, the fan's blades)
-is its own child, pivoted where it moves: drawers at their front, doors on their hinge edge.
+"""Writes the furniture prefabs under scenes/prefabs/ (every one but House.json). The shapes are the
+furniture meshes of engine/assets/FurnitureMeshes.cpp, one per piece and material; a prefab here puts
+them together and gives each its texture and collider. Whatever will open or turn later (drawers, doors,
+the fan's blades) is its own child, pivoted where it moves: drawers at their front, doors on their hinge
+edge; "drawer:WxHxD", "cabinet_door_cream:WxHxS" and "glass_door:WxHxS" are made to the sizes named.
 Everything stands on its origin and faces +z unless its file says otherwise.
 Run: python3 tools/furniture.py (from the repo root)."""
 import json
 import os
 
-WOOD = "dark_wood"
-WOOD_TINT = [0.8, 0.72, 0.62, 1]
-PALE_WOOD = [0.62, 0.55, 0.46, 1]
-BLACK = [0.05, 0.05, 0.055, 1]
-# Kitchen units: old cream paint over wood, grimy.
-PAINT = "plaster"
-CREAM = [0.52, 0.49, 0.4, 1]
+WOOD = "aged_wood"
 
 
 def r(v):
@@ -92,75 +86,25 @@ def drawer_mesh(w, h, depth):
     return "drawer:" + "x".join(mm(v) for v in (w, h, depth))
 
 
-def knob(name, pos, color=None):
-    return part(name, pos, [0.1, 0.025, 0.025], "metal", color or [0.55, 0.5, 0.42, 1])
-
-
-def drawer(name, y, z_front, w, h, depth, color=WOOD_TINT):
-    """A drawer pivoted on the middle of its front: pulling it means moving it along +z."""
-    kids = [part("Front", [0, 0, -0.01], [w, h, 0.02], WOOD, color),
-            knob("Knob", [0, 0, 0.012]),
-            # The tray behind the front, seen only when the drawer is pulled out.
-            part("Bottom", [0, -h / 2 + 0.03, -depth / 2], [w - 0.06, 0.01, depth - 0.02], WOOD, color),
-            part("SideL", [-w / 2 + 0.035, -0.01, -depth / 2], [0.01, h - 0.06, depth - 0.02], WOOD, color),
-            part("SideR", [w / 2 - 0.035, -0.01, -depth / 2], [0.01, h - 0.06, depth - 0.02], WOOD, color),
-            part("Back", [0, -0.01, -depth + 0.02], [w - 0.06, h - 0.06, 0.01], WOOD, color)]
-    return group(name, [0, y, z_front], kids, ([w, h, depth], [0, 0, -depth / 2]))
-
-
-def door(name, hinge_x, y, z_front, w, h, side, color=WOOD_TINT, texture=WOOD, handle=True):
-    """A cabinet door on its hinge edge; side +1 hangs to the right of the hinge, -1 to the left."""
-    kids = [part("Panel", [side * w / 2, 0, -0.01], [w - 0.008, h, 0.02], texture, color)]
-    if handle:
-        kids.append(part("Handle", [side * (w - 0.05), 0, 0.01], [0.02, min(0.14, h * 0.5), 0.02], "metal",
-                         [0.55, 0.5, 0.42, 1]))
-    return group(name, [hinge_x, y, z_front], kids, ([w, h, 0.02], [side * w / 2, 0, -0.01]))
-
-
-def carcass(w, h, d, y0=0.0, color=WOOD_TINT, t=0.02, texture=WOOD):
-    """An open-fronted box of boards (so an opened door shows a hollow, not a solid block)."""
-    return [part("Top", [0, y0 + h - t / 2, 0], [w, t, d], texture, color),
-            part("Bottom", [0, y0 + t / 2, 0], [w, t, d], texture, color),
-            part("SideL", [-w / 2 + t / 2, y0 + h / 2, 0], [t, h, d], texture, color),
-            part("SideR", [w / 2 - t / 2, y0 + h / 2, 0], [t, h, d], texture, color),
-            part("Back", [0, y0 + h / 2, -d / 2 + t / 2], [w, h, t], texture, color)]
-
-
 def television():
-    cab_w, cab_h, cab_d = 1.4, 0.5, 0.45
-    kids = [part("Cabinet", [0, 0.06 + (cab_h - 0.06) / 2, 0], [cab_w, cab_h - 0.06, cab_d], WOOD, WOOD_TINT),
-            part("Plinth", [0, 0.03, -0.02], [cab_w - 0.06, 0.06, cab_d - 0.06], WOOD, [0.4, 0.36, 0.3, 1]),
-            knob("KnobL", [-0.12, 0.3, cab_d / 2 + 0.012]),
-            knob("KnobR", [0.12, 0.3, cab_d / 2 + 0.012]),
-            part("Stand", [0, cab_h + 0.02, -0.05], [0.3, 0.04, 0.2], "metal", BLACK),
-            part("Neck", [0, cab_h + 0.09, -0.08], [0.06, 0.12, 0.04], "metal", BLACK),
-            part("Body", [0, cab_h + 0.45, -0.08], [1.0, 0.6, 0.07], "metal", [0.07, 0.07, 0.075, 1]),
-            # Switched off: black glass with a faint grey sheen the flashlight picks up.
-            part("TelevisionScreen", [0, cab_h + 0.46, -0.044], [0.94, 0.53, 0.005], "white",
-                 [0.06, 0.065, 0.075, 1], emission=[0.018, 0.022, 0.03, 1])]
-    return "Television", "stands on its origin, faces +z; a low cabinet with the set on it, screen off", \
-        root("Television", [cab_w, 1.08, cab_d], [0, 0.54, 0], kids)
+    cab_w, cab_d = 1.4, 0.45
+    kids = [piece("Set", "crt_television", "aged_wood"),
+            # Switched off: dark curved glass with a faint grey sheen the flashlight picks up.
+            part("TelevisionScreen", [-0.085, 0.79, 0.205], [0.5, 0.42, 0.04], "white", [0.06, 0.065, 0.075, 1],
+                 mesh="sphere:16", emission=[0.018, 0.022, 0.03, 1])]
+    return "Television", "stands on its origin, faces +z; a low cabinet with an old set on it, screen off", \
+        root("Television", [cab_w, 1.08, cab_d], [0, 0.54, 0], kids, draw=("tv_cabinet", "aged_wood"))
 
 
 def computer_desk():
     w, d, top = 1.4, 0.7, 0.75
-    kids = [part("Top", [0, top - 0.02, 0], [w, 0.04, d], WOOD, PALE_WOOD),
-            part("SideL", [-w / 2 + 0.02, (top - 0.04) / 2, 0], [0.04, top - 0.04, d - 0.02], WOOD, PALE_WOOD),
-            part("SideR", [w / 2 - 0.02, (top - 0.04) / 2, 0], [0.04, top - 0.04, d - 0.02], WOOD, PALE_WOOD),
-            part("Modesty", [0, 0.45, -d / 2 + 0.03], [w - 0.08, 0.5, 0.02], WOOD, PALE_WOOD),
-            part("Tower", [0.45, 0.23, -0.05], [0.2, 0.44, 0.45], "metal", [0.16, 0.16, 0.17, 1],
-                 children=[part("PowerLight", [0, 0.4, 0.51], [0.1, 0.02, 0.02], "white", [0.3, 0.05, 0.04, 1],
-                                emission=[0.25, 0.03, 0.02, 1])]),
-            part("Keyboard", [-0.05, top + 0.012, 0.12], [0.46, 0.024, 0.15], "metal", [0.14, 0.14, 0.15, 1]),
-            part("Mouse", [0.32, top + 0.012, 0.14], [0.06, 0.024, 0.1], "metal", [0.14, 0.14, 0.15, 1]),
+    kids = [piece("Computer", "computer", "painted_metal"),
             group("Monitor", [-0.05, top, -0.17], [
-                part("Base", [0, 0.01, 0], [0.24, 0.02, 0.18], "metal", BLACK),
-                part("Neck", [0, 0.12, -0.03], [0.05, 0.2, 0.04], "metal", BLACK),
-                part("Case", [0, 0.38, 0], [0.6, 0.38, 0.05], "metal", [0.09, 0.09, 0.095, 1]),
-                part("ComputerScreen", [0, 0.39, 0.027], [0.55, 0.32, 0.005], "white", [0.06, 0.065, 0.075, 1],
-                     emission=[0.018, 0.022, 0.03, 1])])]
+                piece("Case", "crt_monitor", "painted_metal"),
+                part("ComputerScreen", [0, 0.24, 0.045], [0.32, 0.25, 0.03], "white", [0.06, 0.065, 0.075, 1],
+                     mesh="sphere:16", emission=[0.018, 0.022, 0.03, 1])])]
     return "ComputerDesk", "stands on its origin, faces +z (the user sits on the +z side)", \
-        root("ComputerDesk", [w, top, d], [0, top / 2, 0], kids)
+        root("ComputerDesk", [w, top, d], [0, top / 2, 0], kids, draw=("computer_desk", "aged_wood"))
 
 
 def ceiling_fan():
@@ -193,93 +137,63 @@ def chest_of_drawers():
 
 def hall_drawer():
     w, d, top = 0.75, 0.4, 0.8
-    kids = [part("Top", [0, top - 0.015, 0], [w, 0.03, d], WOOD, WOOD_TINT),
-            part("Apron", [0, top - 0.09, -0.01], [w - 0.06, 0.12, d - 0.04], WOOD, WOOD_TINT)]
-    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
-        kids.append(part(f"Leg{i + 1}", [sx * (w / 2 - 0.03), (top - 0.03) / 2, sz * (d / 2 - 0.03)],
-                         [0.04, top - 0.03, 0.04], WOOD, WOOD_TINT))
-    kids.append(drawer("Drawer", top - 0.09, d / 2 - 0.01, w - 0.14, 0.1, d - 0.08))
-    # A framed photograph left on top, leaning back.
-    kids.append(part("Photo", [0.16, top + 0.09, -0.08], [0.22, 0.17, 0.015], "family_photo", [0.7, 0.65, 0.58, 1],
-                     euler=[-12, -8, 0]))
+    dw, dh, dd = w - 0.14, 0.1, d - 0.08
+    kids = [group("Drawer", [0, top - 0.09, d / 2 - 0.03], [], ([dw, dh, dd], [0, 0, -dd / 2]),
+                  draw=(drawer_mesh(dw, dh, dd), "aged_wood")),
+            # A framed photograph left on top, leaning back.
+            part("Photo", [0.16, top + 0.09, -0.08], [0.22, 0.17, 0.015], "family_photo", [0.7, 0.65, 0.58, 1],
+                 euler=[-12, -8, 0])]
     return "HallDrawer", "stands on its origin, faces +z; a side table with one drawer that pulls out along +z", \
-        root("HallDrawer", [w, top, d], [0, top / 2, 0], kids)
+        root("HallDrawer", [w, top, d], [0, top / 2, 0], kids, draw=("hall_table", "aged_wood"))
+
+
+def cupboard_door(name, hinge_x, y, z_front, w, h, side):
+    """A cupboard door on its hinge edge; side +1 hangs to the right of the hinge, -1 to the left."""
+    return group(name, [hinge_x, y, z_front], [], ([w, h, 0.02], [side * w / 2, 0, -0.01]),
+                 draw=("cabinet_door_cream:" + "x".join([mm(w), mm(h), str(side)]), "enamel"))
 
 
 def kitchen_cabinets():
     units, uw = 8, 0.6
     w, h, d = units * uw, 0.88, 0.6
-    kids = [part("Body", [0, 0.08 + (h - 0.08) / 2, -0.02], [w, h - 0.08, d - 0.04], PAINT, CREAM),
-            part("Plinth", [0, 0.04, -0.06], [w, 0.08, d - 0.12], WOOD, [0.3, 0.28, 0.25, 1]),
-            part("Worktop", [0, h + 0.02, 0], [w + 0.02, 0.04, d + 0.02], "concrete", [0.5, 0.48, 0.45, 1],
-                 tile=[2.4, 0.3]),
-            # The sink over the second unit, the hob over the sixth.
-            part("Sink", [-w / 2 + uw * 1.5, h + 0.041, -0.02], [0.5, 0.004, 0.4], "metal", [0.35, 0.35, 0.36, 1]),
-            part("Tap", [-w / 2 + uw * 1.5, h + 0.16, -0.25], [0.03, 0.24, 0.03], "metal", [0.45, 0.45, 0.46, 1],
-                 mesh="cylinder"),
-            part("Spout", [-w / 2 + uw * 1.5, h + 0.27, -0.18], [0.025, 0.025, 0.16], "metal",
-                 [0.45, 0.45, 0.46, 1]),
-            part("Hob", [-w / 2 + uw * 5.5, h + 0.042, -0.01], [0.56, 0.006, 0.5], "metal", [0.08, 0.08, 0.085, 1])]
-    for i, (bx, bz) in enumerate([(-0.13, -0.12), (0.13, -0.12), (-0.13, 0.12), (0.13, 0.12)]):
-        kids.append(part(f"Burner{i + 1}", [-w / 2 + uw * 5.5 + bx, h + 0.048, bz - 0.01], [0.16, 0.008, 0.16],
-                         "metal", [0.03, 0.03, 0.03, 1], mesh="cylinder"))
-    dh = h - 0.08 - 0.16  # a drawer-line strip sits above each door
+    kids = [piece("Worktop", "kitchen_worktop", "aged_wood"), piece("SinkAndHob", "kitchen_fittings", "painted_metal")]
+    dh = h - 0.08 - 0.16  # a drawer front sits above each door
     for i in range(units):
         x0 = -w / 2 + i * uw
-        kids.append(part(f"FalseFront{i + 1}", [x0 + uw / 2, h - 0.08, d / 2 - 0.01], [uw - 0.008, 0.14, 0.02], PAINT,
-                         CREAM, children=[part("Pull", [0, 0, 0.7], [0.2, 0.1, 0.6], "metal",
-                                                   [0.55, 0.5, 0.42, 1])]))
         left = i % 2 == 0
-        hinge = x0 if left else x0 + uw
-        kids.append(door(f"Door{i + 1}", hinge, 0.08 + dh / 2 + 0.005, d / 2, uw, dh, 1 if left else -1, CREAM, PAINT))
+        kids.append(cupboard_door(f"Door{i + 1}", x0 if left else x0 + uw, 0.08 + dh / 2 + 0.005, d / 2, uw, dh,
+                                  1 if left else -1))
     return "KitchenCabinets", "stands on its origin, faces +z; a counter of 8 units, doors on their hinges", \
-        root("KitchenCabinets", [w, h + 0.04, d - 0.04], [0, (h + 0.04) / 2, -0.02], kids)
+        root("KitchenCabinets", [w, h + 0.04, d - 0.04], [0, (h + 0.04) / 2, -0.02], kids,
+             draw=("kitchen_units", "enamel"))
 
 
 def wall_cabinets():
     units, uw = 8, 0.6
     w, h, d = units * uw, 0.7, 0.34
-    kids = carcass(w, h, d, color=CREAM, texture=PAINT)
+    kids = []
     for i in range(units):
         x0 = -w / 2 + i * uw
         left = i % 2 == 0
-        kids.append(door(f"Door{i + 1}", x0 if left else x0 + uw, h / 2, d / 2 + 0.02, uw, h - 0.01,
-                         1 if left else -1, CREAM, PAINT))
+        kids.append(cupboard_door(f"Door{i + 1}", x0 if left else x0 + uw, h / 2, d / 2 + 0.02, uw, h - 0.01,
+                                  1 if left else -1))
     return "WallCabinets", "hangs with its underside on its origin, back to the wall, faces +z", \
-        root("WallCabinets", [w, h, d], [0, h / 2, 0], kids)
+        root("WallCabinets", [w, h, d], [0, h / 2, 0], kids, draw=("wall_units", "enamel"))
 
 
 def display_cabinet():
     w, h, d = 1.2, 1.9, 0.45
-    kids = carcass(w, h - 0.08, d, y0=0.08)
-    kids.append(part("Plinth", [0, 0.04, -0.02], [w - 0.04, 0.08, d - 0.04], WOOD, [0.4, 0.36, 0.3, 1]))
-    kids.append(part("Cornice", [0, h + 0.02, 0.01], [w + 0.06, 0.04, d + 0.04], WOOD, WOOD_TINT))
-    for i, y in enumerate([0.65, 1.2]):
-        kids.append(part(f"Shelf{i + 1}", [0, y, 0], [w - 0.04, 0.02, d - 0.04], WOOD, WOOD_TINT))
-    # Good china nobody uses any more, and one doll.
-    china = [part(f"Plate{i + 1}", [-0.4 + i * 0.27, 1.21 + 0.11, -0.14], [0.22, 0.22, 0.015], "white",
-                  [0.62, 0.6, 0.55, 1], mesh="cylinder", euler=[90, 0, 0]) for i in range(4)]
-    china += [part(f"Cup{i + 1}", [-0.35 + i * 0.35, 0.66 + 0.045, 0.02], [0.08, 0.09, 0.08], "white",
-                   [0.6, 0.58, 0.54, 1], mesh="cylinder") for i in range(3)]
-    china.append(part("Doll", [0.3, 0.1 + 0.12, -0.02], [0.14, 0.1, 0.1], "white", [0.5, 0.45, 0.42, 1],
-                      mesh="capsule", children=[part("Head", [0, 1.45, 0], [0.75, 1.0, 1.0], "white",
-                                                     [0.62, 0.58, 0.54, 1], mesh="sphere")]))
-    kids += china
+    kids = [piece("China", "display_china", "enamel"),
+            part("Doll", [0.3, 0.1, -0.02], [0.5, 0.5, 0.5], "fabric", mesh="doll")]
     gh = h - 0.08 - 0.04
     for name, hinge, side in [("GlassDoorL", -w / 2, 1), ("GlassDoorR", w / 2, -1)]:
         dw = w / 2
-        frame = [part("Rail", [side * dw / 2, gh / 2 - 0.03, -0.01], [dw, 0.06, 0.025], WOOD, WOOD_TINT),
-                 part("RailLow", [side * dw / 2, -gh / 2 + 0.03, -0.01], [dw, 0.06, 0.025], WOOD, WOOD_TINT),
-                 part("Stile", [side * 0.03, 0, -0.01], [0.06, gh, 0.025], WOOD, WOOD_TINT),
-                 part("StileMeet", [side * (dw - 0.03), 0, -0.01], [0.06, gh, 0.025], WOOD, WOOD_TINT),
-                 part("Glass", [side * dw / 2, 0, -0.012], [dw - 0.1, gh - 0.1, 0.006], "white",
-                      [0.55, 0.62, 0.66, 0.16], transparent=True),
-                 part("Handle", [side * (dw - 0.06), 0, 0.012], [0.02, 0.1, 0.02], "metal", [0.55, 0.5, 0.42, 1])]
-        g = group(name, [hinge, 0.1 + gh / 2, d / 2 + 0.0125], frame,
-                  ([dw, gh, 0.025], [side * dw / 2, 0, -0.01]))
-        kids.append(g)
+        glass = part("Glass", [side * dw / 2, 0, -0.012], [dw - 0.1, gh - 0.12, 0.006], "white",
+                     [0.55, 0.62, 0.66, 0.16], transparent=True)
+        kids.append(group(name, [hinge, 0.1 + gh / 2, d / 2 + 0.0125], [glass], ([dw, gh, 0.025], [side * dw / 2, 0, -0.01]),
+                          draw=("glass_door:" + "x".join([mm(dw), mm(gh), str(side)]), "aged_wood")))
     return "DisplayCabinet", "stands on its origin, faces +z; two glass doors on hinges at the outer edges", \
-        root("DisplayCabinet", [w, h, d], [0, h / 2, 0], kids)
+        root("DisplayCabinet", [w, h, d], [0, h / 2, 0], kids, draw=("display_cabinet", "aged_wood"))
 
 
 def safe():
@@ -323,77 +237,57 @@ def table():
         root("Table", [1.2, 0.75, 0.8], [0, 0.375, 0], None, draw=("table", "aged_wood"))
 
 
-ENAMEL = [0.55, 0.55, 0.52, 1]
-
-
 def bathtub():
-    w, h, d, t = 1.7, 0.55, 0.75, 0.06
-    y0 = 0.12  # on feet
-    kids = [part("Bottom", [0, y0 + t / 2, 0], [w, t, d], "plaster", ENAMEL),
-            part("SideFront", [0, y0 + (h - y0) / 2, d / 2 - t / 2], [w, h - y0, t], "plaster", ENAMEL),
-            part("SideBack", [0, y0 + (h - y0) / 2, -d / 2 + t / 2], [w, h - y0, t], "plaster", ENAMEL),
-            part("EndL", [-w / 2 + t / 2, y0 + (h - y0) / 2, 0], [t, h - y0, d - 2 * t], "plaster", ENAMEL),
-            part("EndR", [w / 2 - t / 2, y0 + (h - y0) / 2, 0], [t, h - y0, d - 2 * t], "plaster", ENAMEL),
-            # Standing water gone brown at the bottom.
-            part("Water", [0, y0 + t + 0.04, 0], [w - 2 * t, 0.005, d - 2 * t], "noise", [0.2, 0.13, 0.08, 1]),
-            part("Tap", [w / 2 - 0.12, h + 0.08, -d / 2 + 0.1], [0.04, 0.16, 0.04], "metal", [0.45, 0.43, 0.4, 1],
-                 mesh="cylinder")]
-    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)]):
-        kids.append(part(f"Foot{i + 1}", [sx * (w / 2 - 0.15), y0 / 2, sz * (d / 2 - 0.12)], [0.08, y0, 0.08],
-                         "metal", [0.3, 0.28, 0.25, 1], mesh="cylinder"))
-    return "Bathtub", "stands on its origin, long side along x, faces +z", root("Bathtub", [w, h, d], [0, h / 2, 0], kids)
+    return "Bathtub", "stands on its origin, long side along x, faces +z", \
+        root("Bathtub", [1.7, 0.55, 0.75], [0, 0.275, 0], None, draw=("bathtub", "enamel"))
 
 
 def washbasin():
-    kids = [part("Pedestal", [0, 0.38, -0.05], [0.18, 0.76, 0.18], "plaster", ENAMEL, mesh="cylinder"),
-            part("Basin", [0, 0.8, 0], [0.55, 0.12, 0.45], "plaster", ENAMEL),
-            part("Bowl", [0, 0.861, 0.02], [0.4, 0.004, 0.3], "noise", [0.25, 0.22, 0.18, 1]),
-            part("Tap", [0, 0.92, -0.17], [0.03, 0.12, 0.03], "metal", [0.45, 0.43, 0.4, 1], mesh="cylinder")]
     return "Washbasin", "stands on its origin, back to the wall, faces +z", \
-        root("Washbasin", [0.55, 0.86, 0.45], [0, 0.43, 0], kids)
+        root("Washbasin", [0.55, 0.86, 0.45], [0, 0.43, 0], None, draw=("washbasin", "enamel"))
 
 
 def toilet():
-    kids = [part("Base", [0, 0.2, 0.05], [0.24, 0.4, 0.36], "plaster", ENAMEL),
-            part("Bowl", [0, 0.36, 0.08], [0.38, 0.1, 0.48], "plaster", ENAMEL, mesh="cylinder"),
-            part("Seat", [0, 0.42, 0.08], [0.38, 0.02, 0.46], WOOD, [0.35, 0.3, 0.25, 1], mesh="cylinder"),
-            part("Cistern", [0, 0.62, -0.24], [0.4, 0.4, 0.16], "plaster", ENAMEL),
-            part("Lever", [-0.14, 0.78, -0.155], [0.06, 0.02, 0.02], "metal", [0.45, 0.43, 0.4, 1])]
     return "Toilet", "stands on its origin, cistern to the wall, faces +z", \
-        root("Toilet", [0.4, 0.82, 0.65], [0, 0.41, 0], kids)
+        root("Toilet", [0.4, 0.82, 0.65], [0, 0.41, 0], None, draw=("toilet", "enamel"))
 
 
 def mirror():
-    kids = [part("Frame", [0, 0, 0], [0.6, 0.8, 0.03], WOOD, WOOD_TINT),
-            # Silvering gone black: it shows the flashlight, not the room.
-            part("Glass", [0, 0, 0.016], [0.52, 0.72, 0.004], "noise", [0.1, 0.11, 0.12, 1],
+    # Silvering gone black: it shows the flashlight, not the room.
+    kids = [part("Glass", [0, 0, 0.004], [0.51, 0.71, 0.004], "noise", [0.1, 0.11, 0.12, 1],
                  emission=[0.01, 0.012, 0.016, 1])]
     m = {"name": "Mirror",
-         "components": [{"type": "BoxCollider", "size": [0.6, 0.8, 0.035], "navigationStatic": False}],
+         "components": [renderer("mirror_frame", "aged_wood"),
+                        {"type": "BoxCollider", "size": [0.6, 0.8, 0.035], "navigationStatic": False}],
          "children": kids}
     return "Mirror", "hung by its centre, faces +z", m
 
 
+def painting():
+    p = {"name": "Painting",
+         "components": [{"type": "MeshRenderer", "mesh": "box", "mainTexture": "painting_portrait",
+                         "textureScale": [1, 1]},
+                        {"type": "BoxCollider", "size": [1, 1, 1], "navigationStatic": False}],
+         "scale": [0.75, 1.0, 0.05],
+         "children": [piece("Frame", "picture_frame", "aged_wood")]}
+    return "Painting", "a canvas hung by its centre in a frame; scale it and pick the picture with mainTexture", p
+
+
+def baby_bed():
+    return "BabyBed", "stands on its origin, long side along z", \
+        root("BabyBed", [0.65, 0.9, 1.2], [0, 0.45, 0], [piece("Bedding", "baby_bed_linen", "fabric")],
+             draw=("baby_bed", "aged_wood"))
+
+
 def crate():
     s = 0.6
-    kids = [part("Box", [0, s / 2, 0], [s, s, s], WOOD, [0.5, 0.42, 0.32, 1])]
-    for i, y in enumerate([0.06, s - 0.06]):
-        for j, (sx, sz, ex, ez) in enumerate([(0, 1, s + 0.02, 0.03), (0, -1, s + 0.02, 0.03),
-                                              (1, 0, 0.03, s + 0.02), (-1, 0, 0.03, s + 0.02)]):
-            kids.append(part(f"Slat{i * 4 + j + 1}", [sx * s / 2, y, sz * s / 2], [ex, 0.08, ez], WOOD,
-                             [0.38, 0.32, 0.24, 1]))
-    return "Crate", "stands on its origin; 0.6 m a side", root("Crate", [s, s, s], [0, s / 2, 0], kids)
+    return "Crate", "stands on its origin; 0.6 m a side", \
+        root("Crate", [s, s, s], [0, s / 2, 0], None, draw=("crate", "aged_wood"))
 
 
 def covered_chair():
-    cloth = [0.46, 0.45, 0.42, 1]
-    kids = [part("Seat", [0, 0.25, 0.05], [0.8, 0.5, 0.75], "plaster", cloth),
-            part("Back", [0, 0.6, -0.28], [0.8, 0.7, 0.2], "plaster", cloth),
-            part("ArmL", [-0.36, 0.45, 0.05], [0.14, 0.3, 0.75], "plaster", cloth),
-            part("ArmR", [0.36, 0.45, 0.05], [0.14, 0.3, 0.75], "plaster", cloth),
-            part("Hem", [0, 0.04, 0.02], [0.86, 0.08, 0.84], "plaster", [0.45, 0.44, 0.41, 1])]
     return "CoveredChair", "stands on its origin, faces +z; an armchair under a dust sheet", \
-        root("CoveredChair", [0.86, 0.95, 0.86], [0, 0.475, 0], kids)
+        root("CoveredChair", [0.86, 0.95, 0.86], [0, 0.475, 0], None, draw=("covered_chair", "fabric"))
 
 
 def blood_stain():
@@ -404,12 +298,8 @@ def blood_stain():
 
 
 def floor_lamp():
-    brass = [0.4, 0.34, 0.22, 1]
-    kids = [part("Base", [0, 0.015, 0], [0.3, 0.03, 0.3], "metal", brass, mesh="cylinder"),
-            part("Pole", [0, 0.8, 0], [0.025, 1.55, 0.025], "metal", brass, mesh="cylinder"),
-            # The shade's bulb is dead: a cloth cone, nothing lit.
-            part("Shade", [0, 1.6, 0], [0.42, 0.3, 0.42], "plaster", [0.5, 0.42, 0.3, 1], mesh="cone")]
-    return "FloorLamp", "stands on its origin", root("FloorLamp", [0.3, 1.75, 0.3], [0, 0.875, 0], kids)
+    return "FloorLamp", "stands on its origin", \
+        root("FloorLamp", [0.3, 1.75, 0.3], [0, 0.875, 0], None, draw=("floor_lamp", "fabric"))
 
 
 def rug():
@@ -421,19 +311,10 @@ def rug():
 
 
 def doll():
-    dress = [0.55, 0.52, 0.48, 1]
-    skin = [0.62, 0.58, 0.54, 1]
-    kids = [part("Body", [0, 0.16, 0], [0.16, 0.11, 0.12], "noise", dress, mesh="capsule"),
-            part("Head", [0, 0.34, 0.01], [0.15, 0.15, 0.15], "white", skin, mesh="sphere"),
-            part("Hair", [0, 0.36, -0.02], [0.16, 0.15, 0.15], "noise", [0.08, 0.06, 0.05, 1], mesh="sphere"),
-            part("EyeL", [-0.03, 0.35, 0.083], [0.025, 0.025, 0.01], "white", BLACK),
-            part("EyeR", [0.03, 0.35, 0.083], [0.025, 0.025, 0.01], "white", BLACK),
-            part("LegL", [-0.04, 0.04, 0.1], [0.06, 0.07, 0.06], "white", skin, mesh="capsule", euler=[90, 0, 0]),
-            part("LegR", [0.04, 0.04, 0.1], [0.06, 0.07, 0.06], "white", skin, mesh="capsule", euler=[90, 0, 0])]
     d = {"name": "Doll",
-         "components": [{"type": "BoxCollider", "size": [0.2, 0.42, 0.28], "center": [0, 0.21, 0.04],
-                         "navigationStatic": False}],
-         "children": kids}
+         "components": [renderer("doll", "fabric"),
+                        {"type": "BoxCollider", "size": [0.2, 0.42, 0.28], "center": [0, 0.21, 0.04],
+                         "navigationStatic": False}]}
     return "Doll", "sits on its origin, faces +z", d
 
 
@@ -441,7 +322,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = os.path.join(here, "..", "scenes", "prefabs")
     for make in [television, computer_desk, ceiling_fan, chest_of_drawers, hall_drawer, kitchen_cabinets,
-                 wall_cabinets, display_cabinet, safe, sofa, bed, wardrobe, bookshelf, chair, table, bathtub, washbasin, toilet, mirror, crate,
+                 wall_cabinets, display_cabinet, safe, sofa, bed, wardrobe, bookshelf, chair, table, bathtub, washbasin, toilet, mirror, painting, baby_bed, crate,
                  covered_chair, blood_stain, floor_lamp, rug, doll]:
         name, what, obj = make()
         with open(os.path.join(out, name + ".json"), "w") as f:

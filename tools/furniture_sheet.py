@@ -14,16 +14,17 @@ import sys
 import tempfile
 import zlib
 
-# prefab or object name -> (distance in front, height looked at, sideways angle of the view)
+# object (a name, or Group/name for one in a group) -> (distance, height looked at, angle of the view off
+# the piece's front; a fifth number turns the view to come from that bearing instead)
 VIEWS = [
     ("Safe", 1.4, 0.35, 25), ("Sofa", 2.2, 0.45, 25), ("Bed", 2.6, 0.5, 30), ("Wardrobe1", 2.4, 1.0, 20),
     ("ChestOfDrawers", 1.7, 0.5, 25), ("Bookshelf", 1.9, 0.9, 25), ("KitchenCabinets", 2.4, 0.9, 35),
     ("WallCabinets", 2.4, 0.3, 35), ("Bathtub", 1.9, 0.35, 25), ("Toilet", 1.4, 0.4, 30),
     ("Washbasin", 1.4, 0.6, 30), ("Mirror", 1.4, 0.0, 20), ("Television", 2.0, 0.6, 25),
     ("ComputerDesk", 1.9, 0.8, 30), ("BabyBed", 1.9, 0.45, 30), ("Chair", 1.4, 0.45, 30),
-    ("Table", 2.0, 0.5, 30), ("Painting", 1.6, 0.0, 15), ("Doll", 1.1, 0.15, 15), ("Crate", 1.8, 0.4, 30),
+    ("Table", 2.0, 0.5, 30), ("DiningRoom/Painting", 1.8, 0.0, 15), ("Nursery/Doll", 1.4, 0.3, 15), ("Crate", 1.9, 0.5, 0, 215),
     ("DisplayCabinet", 2.2, 0.95, 25), ("HallDrawer", 1.6, 0.55, 30), ("CoveredChair", 1.6, 0.45, 25),
-    ("FloorLamp", 1.8, 0.9, 20),
+    ("FloorLamp", 2.0, 1.0, 0, 215),
 ]
 EYE = 1.62      # the player's eye over the floor
 CENTRE = 1.0    # the player's origin over the floor
@@ -38,12 +39,13 @@ def load_scene(path):
     return json.loads(text)
 
 
-def instances(objs, out):
+def instances(objs, out, parent=""):
     for o in objs:
         name = o.get("name", o.get("prefab"))
-        if name and name not in out and "position" in o:
-            out[name] = (o["position"], o.get("euler", [0, 0, 0])[1])
-        instances(o.get("children", []), out)
+        if name and "position" in o:
+            for key in (name, parent + "/" + name):
+                out.setdefault(key, (o["position"], o.get("euler", [0, 0, 0])[1]))
+        instances(o.get("children", []), out, name or "")
     return out
 
 
@@ -96,17 +98,17 @@ def main():
     found = instances(load_scene("scenes/Scen.json")["objects"], {})
     tmp = tempfile.mkdtemp(prefix="furniture-sheet-")
     lines, shots = ["wait 3"], []
-    for name, dist, look_at, side in VIEWS:
+    for name, dist, look_at, side, *bearing in VIEWS:
         if name not in found:
             continue
         (x, y, z), yaw = found[name]
-        floor = round(y / 3.3) * 3.3 if y > 1.0 else (-3.0 if y < -1 else 0.0)
-        a = math.radians(yaw + side)
+        floor = max(f for f in (-3.0, 0.0, 3.3) if f <= y + 0.01)  # the storey it stands or hangs in
+        a = math.radians(bearing[0] if bearing else yaw + side)
         px, pz = x + dist * math.sin(a), z + dist * math.cos(a)
         target = (y if look_at == 0.0 else floor + look_at) - (floor + EYE)
         pitch = math.degrees(math.atan2(target, dist))
-        shot = os.path.join(tmp, name + ".png")
-        lines += [f"teleport Player {px:.3f} {floor + CENTRE:.3f} {pz:.3f}", f'face "{name}"',
+        shot = os.path.join(tmp, name.replace("/", "-") + ".png")
+        lines += [f"teleport Player {px:.3f} {floor + CENTRE:.3f} {pz:.3f}", (f'face "{name}"' if " " in name else f"face {name}"),
                   f"set @CameraFollowExample.CameraFollowExample.rotationx {pitch:.2f}", "frames 2",
                   f"screenshot {shot}"]
         shots.append((name, shot))
@@ -130,7 +132,7 @@ def main():
                 for ch in range(3):
                     dst[(ox + tx) * 3 + ch] = (r0[i + ch] + r0[i + 3 + ch] + r1[i + ch] + r1[i + 3 + ch]) // 4
     write_png(out, W, H, [bytes(r) for r in sheet])
-    print(out, W, "x", H, ":", ", ".join(n for n, _ in shots))
+    print(out, W, "x", H, ":", ", ".join(n for n, _ in shots), "; the shots are in", tmp)
 
 
 if __name__ == "__main__":

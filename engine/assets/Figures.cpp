@@ -162,38 +162,12 @@ std::shared_ptr<Mesh> cockroach() {
     return finish(b, "cockroach");
 }
 
-std::shared_ptr<Mesh> babyBed() {
-    MeshBuilder b;
-    const Color wood(0.86f, 0.82f, 0.76f), sheet(0.78f, 0.78f, 0.74f), blanket(0.55f, 0.6f, 0.66f);
-    const float hx = 0.325f, hz = 0.6f, top = 0.9f;
-    for (float x : {-hx, hx - 0.05f})
-        for (float z : {-hz, hz - 0.05f}) b.box({x, 0, z}, {x + 0.05f, top, z + 0.05f}, wood);  // posts
-    for (float y : {0.26f, top - 0.05f}) {
-        for (float x : {-hx, hx - 0.03f}) b.box({x, y, -hz}, {x + 0.03f, y + 0.04f, hz}, wood);
-        for (float z : {-hz, hz - 0.03f}) b.box({-hx, y, z}, {hx, y + 0.04f, z + 0.03f}, wood);
-    }
-    for (float z = -hz + 0.12f; z < hz - 0.08f; z += 0.1f)  // bars along the sides
-        for (float x : {-hx + 0.015f, hx - 0.015f}) b.rod({x, 0.3f, z}, {x, top - 0.05f, z}, 0.011f, wood, 6);
-    for (float x = -hx + 0.12f; x < hx - 0.08f; x += 0.1f)
-        for (float z : {-hz + 0.015f, hz - 0.015f}) b.rod({x, 0.3f, z}, {x, top - 0.05f, z}, 0.011f, wood, 6);
-    b.box({-hx + 0.03f, 0.26f, -hz + 0.03f}, {hx - 0.03f, 0.36f, hz - 0.03f}, sheet);
-    b.ellipsoid({0, 0.38f, -0.42f}, {0.16f, 0.03f, 0.1f}, sheet, 12);  // pillow
-    // The baby: on its back, blanket up to the chest, face to the ceiling.
-    b.ellipsoid({0, 0.4f, -0.06f}, {0.12f, 0.055f, 0.22f}, blanket, 14);
-    b.ellipsoid({0, 0.42f, -0.4f}, {0.085f, 0.075f, 0.085f}, kDeadSkin, 16);
-    for (float x : {-0.03f, 0.03f}) b.ellipsoid({x, 0.485f, -0.37f}, {0.017f, 0.01f, 0.014f}, kHollow, 8);
-    b.ellipsoid({0, 0.485f, -0.44f}, {0.014f, 0.008f, 0.01f}, kHollow, 8);
-    for (float side : {-1.0f, 1.0f})
-        b.limb({side * 0.1f, 0.42f, -0.26f}, {side * 0.14f, 0.44f, -0.12f}, 0.025f, kDeadSkin, 8);  // arms on top
-    return finish(b, "baby_bed");
-}
-
 }  // namespace
 
 std::shared_ptr<Mesh> makeFigureMesh(const std::string& name) {
     static const std::map<std::string, std::function<std::shared_ptr<Mesh>()>> makers = {
         {"ghost_girl", ghostGirl}, {"mother", mother}, {"baby_monster", babyMonster}, {"spider", spider},
-        {"cockroach", cockroach},  {"baby_bed", babyBed},
+        {"cockroach", cockroach},
     };
     auto it = makers.find(name);
     return it == makers.end() ? makeFurnitureMesh(name) : it->second();

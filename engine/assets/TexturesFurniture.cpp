@@ -43,7 +43,7 @@ std::shared_ptr<Texture> agedWood() {
         const float w = warp.at(u, v);
         const float figure = 0.5f + 0.5f * std::sin((u * 12.0f + w * 2.2f + warp.at(v, u) * 0.4f) * 3.14159f * 2);
         const float late = smooth01(0.55f, 0.98f, figure);  // the dark late wood of each ring
-        Color base = mix(rgb(118, 86, 62), rgb(88, 62, 44), late * 0.6f);
+        Color base = mix(rgb(112, 88, 70), rgb(82, 62, 48), late * 0.6f);
         base = scaled(base, 0.86f + 0.2f * fibres.at(u, v));
         base = scaled(base, 0.94f + 0.08f * pores.at(u, v));
         // Worn varnish goes paler and greyer; old spills and handling leave dark clouds.

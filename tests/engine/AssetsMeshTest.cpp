@@ -176,7 +176,7 @@ TEST(AssetsFigures, StandOnTheFloorAtTheirStatedSizes) {
         {"baby_monster", {0.6f, 0.6f, 1.2f}, {0.15f, 0.05f, 0.08f}},
         {"spider", {0.3f, 0.1f, 0.3f}, {0.03f, 0.04f, 0.08f}},
         {"cockroach", {0.08f, 0.03f, 0.1f}, {0.02f, 0.02f, 0.02f}},
-        {"baby_bed", {0.65f, 0.9f, 1.2f}, {0.02f, 0.02f, 0.02f}},
+        {"baby_bed", {0.65f, 0.93f, 1.2f}, {0.02f, 0.02f, 0.02f}},  // finials on the posts
         {"wardrobe", {1.0f, 2.0f, 0.6f}, {0.08f, 0.01f, 0.1f}},  // cornice and handles stand out
         {"bed", {1.0f, 1.2f, 2.0f}, {0.02f, 0.02f, 0.02f}},  // finials on the head posts
         {"table", {1.2f, 0.75f, 0.8f}, {0.01f, 0.01f, 0.01f}},
