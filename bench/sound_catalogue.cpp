@@ -1,11 +1,15 @@
 // Writes every named sound clip to FOLDER/NAME.wav (mono, 16-bit) and prints a line per clip: length,
 // peak and RMS level, the first and last samples, how loud its first and last 5 ms are, and how long it
-// took to make. For listening to the whole library, or looking at it with sox.
+// took to make, and a checksum of its samples as made (before the WAV's 16 bits), so that a change to
+// the recipes can be checked to leave every clip the same. For listening to the whole library, or
+// looking at it with sox.
 //   sound_catalogue FOLDER
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +27,17 @@ double peakOf(const std::vector<float>& s, size_t from, size_t to) {
     return p;
 }
 
+/// FNV-1a over the bytes of the float samples.
+uint64_t checksum(const std::vector<float>& s) {
+    uint64_t h = 1469598103934665603ull;
+    for (float v : s) {
+        unsigned char b[sizeof v];
+        std::memcpy(b, &v, sizeof v);
+        for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,8 +48,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    std::printf("%-20s %7s %8s %8s %9s %9s %9s %9s %7s\n", "clip", "len s", "peak dB", "rms dB", "first", "last",
-                "head dB", "tail dB", "make ms");
+    std::printf("%-20s %7s %8s %8s %9s %9s %9s %9s %7s %16s\n", "clip", "len s", "peak dB", "rms dB", "first", "last",
+                "head dB", "tail dB", "make ms", "samples fnv1a");
     int bad = 0;
     for (const auto& name : hex::soundClipNames()) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -49,8 +64,9 @@ int main(int argc, char** argv) {
         const float first = s.empty() ? 0 : s.front(), last = s.empty() ? 0 : s.back();
         const bool ok = !s.empty() && peak > 0.01 && peak < 1.0 && std::abs(first) < 1e-3 && std::abs(last) < 1e-3;
         bad += !ok;
-        std::printf("%-20s %7.3f %8.2f %8.2f %9.5f %9.5f %9.2f %9.2f %7.2f%s\n", name.c_str(), clip->length(), dB(peak),
-                    dB(rms), first, last, dB(head), dB(tail), ms, ok ? "" : "  <-- check");
+        std::printf("%-20s %7.3f %8.2f %8.2f %9.5f %9.5f %9.2f %9.2f %7.2f %016" PRIx64 "%s\n", name.c_str(),
+                    clip->length(), dB(peak), dB(rms), first, last, dB(head), dB(tail), ms, checksum(s),
+                    ok ? "" : "  <-- check");
 
         std::vector<int16_t> pcm(s.size());
         for (size_t i = 0; i < s.size(); ++i) pcm[i] = int16_t(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767.0f));

@@ -120,21 +120,7 @@ void FPSControllerNEW::probeGround(Footsteps* steps) {
                                hex::kDefaultRaycastLayers, hit) ||
         !hit.object)
         return;
-    if (!steps) return;
-    const std::string& name = hit.object->name();
-    if (name == "Concrete") {
-        steps->concreteWalk = true;
-        steps->woodWalk = false;
-        steps->sandWalk = false;
-    } else if (name == "Wood") {
-        steps->concreteWalk = false;
-        steps->woodWalk = true;
-        steps->sandWalk = false;
-    } else if (name == "Sand") {
-        steps->concreteWalk = false;
-        steps->woodWalk = false;
-        steps->sandWalk = true;
-    }
+    if (steps) steps->standOn(hit.object->name());
 }
 
 void FPSControllerNEW::reflect(hex::TypeBuilder<FPSControllerNEW>& t) {

@@ -36,40 +36,40 @@ void FootStepScript2::update() {
         controllerTouched(*hit.object);
 }
 
+namespace {
+
+/// The grounds by tag: the clip a step plays, how long it holds the next one back, and the flag a
+/// forward or backward step on it sets (clearing the others; swimming sets none).
+struct Ground {
+    const char* tag;
+    hex::Asset<hex::AudioClip> FootStepScript2::*clip;
+    float timer;
+    bool FootStepScript2::*grounded;
+};
+const Ground kGrounds[] = {
+    {"Island", &FootStepScript2::FootStepGrass, 0.9f, &FootStepScript2::IslandfootGrounded},
+    {"golv", &FootStepScript2::FootStepWood, 0.8f, &FootStepScript2::WoodfootGrounded},
+    {"havsbotten", &FootStepScript2::SwimmingSound, 1.2f, nullptr},
+    {"concrete", &FootStepScript2::FootStepConcrete, 0.9f, &FootStepScript2::ConcretefootGrounded},
+};
+
+}  // namespace
+
 void FootStepScript2::controllerTouched(const hex::SceneObject& ground) {
     const hex::Input& input = engine().input();
     const bool v = input.getAxis("Vertical") != 0;
     const bool h = input.getAxis("Horizontal") != 0;
     const std::string& tag = ground.tag();
-    // Each rule fires only while the timer is free at that moment, in this order.
-    auto ready = [&] { return AudioTimer == 0; };
-    if (tag == "Island") {
-        if (ready() && v) {
-            IslandfootGrounded = true;
-            play(FootStepGrass, 0.9f);
-            WoodfootGrounded = ConcretefootGrounded = false;
+    for (const Ground& g : kGrounds) {
+        if (tag != g.tag) continue;
+        // Forward and sideways are separate rules, each firing only while the timer is free.
+        if (AudioTimer == 0 && v) {
+            if (g.grounded)
+                for (const Ground& other : kGrounds)
+                    if (other.grounded) this->*other.grounded = other.grounded == g.grounded;
+            play(this->*g.clip, g.timer);
         }
-        if (ready() && h) play(FootStepGrass, 0.9f);
-    }
-    if (tag == "golv") {
-        if (ready() && v) {
-            WoodfootGrounded = true;
-            play(FootStepWood, 0.8f);
-            IslandfootGrounded = ConcretefootGrounded = false;
-        }
-        if (ready() && h) play(FootStepWood, 0.8f);
-    }
-    if (tag == "havsbotten") {
-        if (ready() && v) play(SwimmingSound, 1.2f);
-        if (ready() && h) play(SwimmingSound, 1.2f);
-    }
-    if (tag == "concrete") {
-        if (ready() && v) {
-            ConcretefootGrounded = true;
-            play(FootStepConcrete, 0.9f);
-            IslandfootGrounded = WoodfootGrounded = false;
-        }
-        if (ready() && h) play(FootStepConcrete, 0.9f);
+        if (AudioTimer == 0 && h) play(this->*g.clip, g.timer);
     }
 }
 

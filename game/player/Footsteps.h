@@ -28,6 +28,9 @@ public:
     void walk();
     void stopwalk();
     void step();
+    /// The player stands on the floor named `floorName`: its surface's flag is set and the others
+    /// cleared. False, changing nothing, for a floor of no known surface.
+    bool standOn(const std::string& floorName);
     static void reflect(hex::TypeBuilder<Footsteps>& t);
 };
 

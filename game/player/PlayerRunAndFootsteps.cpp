@@ -9,6 +9,21 @@
 
 namespace game {
 
+namespace {
+
+/// Walking and running: each its takes, its seconds between steps and the timer that counts them.
+struct Gait {
+    std::vector<hex::Asset<hex::AudioClip>> PlayerRunAndFootsteps::*sounds;
+    float PlayerRunAndFootsteps::*cadence;
+    float PlayerRunAndFootsteps::*timer;
+};
+const Gait kGaits[] = {
+    {&PlayerRunAndFootsteps::walkSounds, &PlayerRunAndFootsteps::walkAudioSpeed, &PlayerRunAndFootsteps::walkAudioTimer},
+    {&PlayerRunAndFootsteps::runSounds, &PlayerRunAndFootsteps::runAudioSpeed, &PlayerRunAndFootsteps::runAudioTimer},
+};
+
+}  // namespace
+
 void PlayerRunAndFootsteps::start() { chCtrl.reset(getComponent<hex::CharacterMover>()); }
 
 void PlayerRunAndFootsteps::playFrom(const std::vector<hex::Asset<hex::AudioClip>>& set) {
@@ -30,19 +45,14 @@ void PlayerRunAndFootsteps::update() {
     if (input.getAxis("Horizontal") == 0 && input.getAxis("Vertical") == 0) {
         isWalking = isRunning = false;
         if (auto* source = getComponent<hex::AudioSource>()) source->stop();
-    } else if (input.getKey("LeftShift") || input.getKey("RightShift")) {
-        isRunning = true;
-        isWalking = false;
-        if (runAudioTimer > runAudioSpeed) {
-            playFrom(runSounds);
-            runAudioTimer = 0;
-        }
     } else {
-        isWalking = true;
-        isRunning = false;
-        if (walkAudioTimer > walkAudioSpeed) {
-            playFrom(walkSounds);
-            walkAudioTimer = 0;
+        const bool running = input.getKey("LeftShift") || input.getKey("RightShift");
+        const Gait& gait = kGaits[running ? 1 : 0];
+        isWalking = !running;
+        isRunning = running;
+        if (this->*gait.timer > this->*gait.cadence) {
+            playFrom(this->*gait.sounds);
+            this->*gait.timer = 0;
         }
     }
     walkAudioTimer += time().deltaTime;
