@@ -1,5 +1,7 @@
 // Recipes of the procedural clips. Each one is a small physical picture: what is struck, what rings,
-// what rubs. Lengths and levels are chosen for how the game uses the clip.
+// what rubs. Lengths and levels are chosen for how the game uses the clip. Most recipes only draw their
+// events into a clip of silence: the table at the end gives each clip its name, seed, length, level and
+// edges, and whether it loops.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -112,9 +114,7 @@ void bell(Buffer& b, float at, float hz, float decay, float gain, const std::vec
 
 // ---- steps -----------------------------------------------------------------------------------
 
-Buffer footstepWood(int take) {
-    Rng r = Rng::fromName("wood", take);
-    Buffer b = silence(0.34f);
+void footstepWood(Buffer& b, Rng& r, float len) {
     const float s = r.range(0.9f, 1.12f);
     knock(b, r, 0.004f, {{110 * s, 0.045f, 0.8f}, {240 * s, 0.03f, 0.5f}, {470 * s, 0.018f, 0.25f}, {830 * s, 0.01f, 0.15f}},
           0.6f, 1400 * s);
@@ -122,13 +122,9 @@ Buffer footstepWood(int take) {
     // A faint board groan after the weight lands.
     Buffer groan = creak(r, 0.16f, [](float) { return 70.0f; }, {520 * s, 900 * s}, 20, 0.04f, 0.08f);
     mixInto(b, groan, samplesFor(0.12f), 0.05f);
-    finish(b, 0.6f);
-    return b;
 }
 
-Buffer footstepConcrete(int take) {
-    Rng r = Rng::fromName("concrete", take);
-    Buffer b = silence(0.26f);
+void footstepConcrete(Buffer& b, Rng& r, float len) {
     const float s = r.range(0.9f, 1.1f);
     knock(b, r, 0.003f, {{80 * s, 0.025f, 0.5f}, {190 * s, 0.012f, 0.25f}}, 1.0f, 2500 * s);
     // The sole meeting the floor: a short scuff, bright but not a tick.
@@ -139,13 +135,9 @@ Buffer footstepConcrete(int take) {
     for (size_t i = 0; i < n && a + i < b.size(); ++i)
         b[a + i] += 0.25f * bump(float(i) / kRate, 0, 0.12f) * grit(r.noise());
     knock(b, r, r.range(0.06f, 0.08f), {{120 * s, 0.015f, 0.2f}}, 0.5f, 3000);
-    finish(b, 0.55f);
-    return b;
 }
 
-Buffer footstepSand(int take) {
-    Rng r = Rng::fromName("sand", take);
-    Buffer b = silence(0.3f);
+void footstepSand(Buffer& b, Rng& r, float len) {
     Biquad band(Biquad::BandPass, r.range(2200, 3200), 0.9f);
     OnePoleLP thud(180);
     for (size_t i = 0; i < b.size(); ++i) {
@@ -155,29 +147,11 @@ Buffer footstepSand(int take) {
         const float grain = r.uniform() < 0.08f ? r.noise() * 3.0f : r.noise() * 0.3f;
         b[i] = env * (band(grain) + 2.0f * thud(r.noise()) * std::exp(-t / 0.04f));
     }
-    finish(b, 0.5f);
-    return b;
 }
 
 // ---- doors and furniture ---------------------------------------------------------------------
 
-Buffer doorCreak(int take) {
-    Rng r = Rng::fromName("creak", take);
-    const float len = take == 1 ? 1.3f : 1.9f;
-    auto rate = [take, len](float t) {
-        const float x = t / len;
-        return take == 1 ? 40.0f + 90.0f * x + 12.0f * std::sin(kTwoPi * 2.3f * t)
-                         : 70.0f + 40.0f * std::sin(kTwoPi * 0.8f * t) + 25.0f * std::sin(kTwoPi * 3.1f * t);
-    };
-    Buffer b = take == 1 ? creak(r, len, rate, {640, 1180, 1930, 2900}, 22, 0.12f, 0.25f)
-                         : creak(r, len, rate, {520, 990, 1650, 2500}, 26, 0.2f, 0.4f);
-    finish(b, 0.7f, 0.01f, 0.05f);
-    return b;
-}
-
-Buffer doorSlam() {
-    Rng r = Rng::fromName("slam");
-    Buffer b = silence(1.3f);
+void doorSlam(Buffer& b, Rng& r, float len) {
     knock(b, r, 0.005f, {{62, 0.16f, 1.0f}, {104, 0.12f, 0.7f}, {181, 0.08f, 0.45f}, {347, 0.04f, 0.25f}}, 2.0f, 900);
     // Rattle of the frame and a short room tail.
     Biquad rattle(Biquad::BandPass, 1800, 3);
@@ -187,36 +161,24 @@ Buffer doorSlam() {
         const float tick = (r.uniform() < 0.015f ? r.noise() : 0.0f) * std::exp(-t / 0.12f);
         b[i] += 0.8f * rattle(tick) + 0.35f * room(r.noise()) * hit(t, 0.01f, 0.35f);
     }
-    finish(b, 0.9f, 0.002f, 0.1f);
-    return b;
 }
 
-Buffer doorLocked() {
-    Rng r = Rng::fromName("locked");
-    Buffer b = silence(0.95f);
+void doorLocked(Buffer& b, Rng& r, float len) {
     const float times[] = {0.02f, 0.14f, 0.27f, 0.4f, 0.55f, 0.66f};
     for (float at : times) {
         at += r.range(-0.01f, 0.01f);
         noiseHit(b, r, at, 0.004f, Biquad(Biquad::BandPass, r.range(2600, 3400), 6), 0.9f);
         knock(b, r, at + 0.002f, {{2890, 0.02f, 0.15f}, {4410, 0.012f, 0.1f}, {160, 0.03f, 0.5f}}, 0.3f, 1200);
     }
-    finish(b, 0.7f);
-    return b;
 }
 
-Buffer doorUnlock() {
-    Rng r = Rng::fromName("unlock");
-    Buffer b = silence(0.75f);
+void doorUnlock(Buffer& b, Rng& r, float len) {
     for (float at : {0.03f, 0.11f, 0.2f}) noiseHit(b, r, at, 0.003f, Biquad(Biquad::BandPass, 4200, 5), 0.35f);
     knock(b, r, 0.34f, {{1480, 0.05f, 0.5f}, {3210, 0.03f, 0.3f}, {5100, 0.015f, 0.15f}, {220, 0.05f, 0.6f}}, 0.8f, 2500);
     knock(b, r, 0.4f, {{180, 0.04f, 0.4f}}, 0.4f, 800);
-    finish(b, 0.7f);
-    return b;
 }
 
-Buffer drawerOpen() {
-    Rng r = Rng::fromName("drawer");
-    Buffer b = silence(0.95f);
+void drawerOpen(Buffer& b, Rng& r, float len) {
     Biquad slide(Biquad::BandPass, 750, 1.2f), squeak(Biquad::BandPass, 2100, 12);
     OnePoleLP rumble(160);
     for (size_t i = 0; i < b.size(); ++i) {
@@ -226,59 +188,36 @@ Buffer drawerOpen() {
         b[i] = env * (0.6f * slide(r.noise()) * stick + 1.5f * rumble(r.noise()) + 0.05f * squeak(r.noise()));
     }
     knock(b, r, 0.7f, {{190, 0.05f, 0.8f}, {420, 0.03f, 0.4f}}, 0.5f, 1500);
-    finish(b, 0.6f, 0.01f, 0.05f);
-    return b;
 }
 
-Buffer cabinetOpen() {
-    Rng r = Rng::fromName("cabinet");
-    Buffer b = silence(0.8f);
+void cabinetOpen(Buffer& b, Rng& r, float len) {
     noiseHit(b, r, 0.01f, 0.004f, Biquad(Biquad::BandPass, 3000, 4), 0.8f);
     knock(b, r, 0.012f, {{820, 0.02f, 0.3f}, {240, 0.03f, 0.3f}}, 0.2f, 2000);
     Buffer c = creak(r, 0.6f, [](float t) { return 90.0f + 120.0f * t; }, {980, 1720, 2760}, 20, 0.08f, 0.2f);
     mixInto(b, c, samplesFor(0.12f), 0.6f);
-    finish(b, 0.6f);
-    return b;
 }
 
-Buffer safeOpen() {
-    Rng r = Rng::fromName("safe");
-    Buffer b = silence(2.1f);
+void safeOpen(Buffer& b, Rng& r, float len) {
     for (int i = 0; i < 6; ++i)
         knock(b, r, 0.02f + 0.09f * float(i) + r.range(0, 0.02f), {{3700, 0.01f, 0.3f}, {5900, 0.006f, 0.15f}}, 0.3f, 5000);
     knock(b, r, 0.75f, {{220, 0.3f, 0.9f}, {563, 0.2f, 0.5f}, {1090, 0.12f, 0.3f}, {1870, 0.06f, 0.15f}, {70, 0.15f, 0.8f}},
           1.2f, 700);
     Buffer c = creak(r, 1.0f, [](float t) { return 30.0f + 25.0f * t; }, {310, 620, 1240}, 18, 0.2f, 0.4f);
     mixInto(b, c, samplesFor(1.05f), 0.5f);
-    finish(b, 0.8f, 0.004f, 0.1f);
-    return b;
-}
-
-Buffer floorCreak() {
-    Rng r = Rng::fromName("floor");
-    Buffer b = creak(r, 1.1f, [](float t) { return 25.0f + 45.0f * std::sin(kPi * t / 1.1f); }, {380, 720, 1310}, 16, 0.2f, 0.4f);
-    finish(b, 0.7f, 0.01f, 0.1f);
-    return b;
 }
 
 // ---- pickups and interface -------------------------------------------------------------------
 
-Buffer pickupKey() {
-    Rng r = Rng::fromName("key");
-    Buffer b = silence(0.65f);
+void pickupKey(Buffer& b, Rng& r, float len) {
     for (int i = 0; i < 5; ++i) {
         const float at = 0.01f + r.range(0.0f, 0.3f);
         const float hz = r.range(2300, 3600);
         bell(b, at, hz, 0.12f, r.range(0.3f, 0.6f), {1, 1.47f, 2.09f, 2.56f});
         noiseHit(b, r, at, 0.002f, Biquad(Biquad::HighPass, 5000, 0.7f), 0.3f);
     }
-    finish(b, 0.55f, 0.004f, 0.08f);
-    return b;
 }
 
-Buffer pickupItem() {
-    Rng r = Rng::fromName("item");
-    Buffer b = silence(0.55f);
+void pickupItem(Buffer& b, Rng& r, float len) {
     Biquad paper(Biquad::BandPass, 3500, 0.8f);
     for (size_t i = 0; i < b.size(); ++i) {
         const float t = float(i) / kRate;
@@ -287,24 +226,15 @@ Buffer pickupItem() {
         b[i] = env * paper(crackle);
     }
     knock(b, r, 0.05f, {{260, 0.04f, 0.5f}, {610, 0.02f, 0.2f}}, 0.2f, 900);
-    finish(b, 0.5f);
-    return b;
 }
 
-Buffer buttonClick() {
-    Rng r = Rng::fromName("button");
-    Buffer b = silence(0.12f);
+void buttonClick(Buffer& b, Rng& r, float len) {
     knock(b, r, 0.003f, {{1800, 0.008f, 0.5f}, {3400, 0.004f, 0.3f}, {600, 0.01f, 0.3f}}, 0.6f, 4000);
-    finish(b, 0.5f, 0.001f, 0.02f);
-    return b;
 }
 
 // ---- voices and creatures --------------------------------------------------------------------
 
-Buffer whisper(int take) {
-    Rng r = Rng::fromName("whisper", take);
-    const float len = take == 1 ? 2.0f : 2.6f;
-    Buffer b = silence(len);
+void whisper(Buffer& b, Rng& r, float len) {
     Biquad f1, f2, f3;
     Biquad sss(Biquad::HighPass, 5000, 0.7f);
     // Syllables: random formant targets, each 0.15..0.3 s.
@@ -332,36 +262,10 @@ Buffer whisper(int take) {
         const float env = smoothstep(0, 0.2f, t) * (1 - smoothstep(len - 0.4f, len, t));
         b[i] = env * (amp * syll * (f1(n) + 0.7f * f2(n) + 0.3f * f3(n)) + 0.25f * sib * syll * sss(n));
     }
-    finish(b, 0.45f, 0.02f, 0.1f);
-    return b;
 }
 
-Buffer screamGirl() {
-    Rng r = Rng::fromName("girl");
-    const float len = 1.7f;
-    Buffer b = voice(
-        r, len, [](float t) { return 880.0f + 260.0f * smoothstep(0, 0.3f, t) - 200.0f * smoothstep(0.9f, 1.7f, t); },
-        [len](float t) { return smoothstep(0, 0.06f, t) * (1 - smoothstep(len - 0.5f, len, t)); }, {1050, 1600, 3100}, 0.35f,
-        [](float t) { return 0.25f + 0.45f * bump(t, 0.1f, 1.2f); });
-    finish(b, 0.85f, 0.01f, 0.1f);
-    return b;
-}
-
-Buffer screamWoman() {
-    Rng r = Rng::fromName("woman");
-    const float len = 2.2f;
-    Buffer b = voice(
-        r, len, [](float t) { return 560.0f + 190.0f * smoothstep(0, 0.35f, t) - 160.0f * smoothstep(1.2f, 2.2f, t); },
-        [len](float t) { return smoothstep(0, 0.08f, t) * (1 - smoothstep(len - 0.7f, len, t)); }, {850, 1250, 2900}, 0.45f,
-        [](float t) { return 0.3f + 0.5f * bump(t, 0.15f, 1.6f); });
-    finish(b, 0.85f, 0.01f, 0.12f);
-    return b;
-}
-
-Buffer breathing(bool hunting) {
-    Rng r = Rng::fromName(hunting ? "hunt" : "calm");
-    const float cycle = hunting ? 0.7f : 3.4f, len = cycle * (hunting ? 4 : 1);
-    Buffer b = silence(len);
+void breathing(Buffer& b, Rng& r, bool hunting) {
+    const float cycle = hunting ? 0.7f : 3.4f;
     Biquad in(Biquad::BandPass, hunting ? 900 : 1400, 1.0f), out(Biquad::BandPass, hunting ? 500 : 800, 0.9f);
     Saw growl;
     Biquad growlF(Biquad::LowPass, 400, 0.8f);
@@ -374,14 +278,9 @@ Buffer breathing(bool hunting) {
         if (hunting) y += 0.5f * exhale * growlF(growl(75.0f + 10.0f * std::sin(kTwoPi * 9 * t)) * (1 + 0.5f * r.noise()));
         b[i] = y;
     }
-    finish(b, hunting ? 0.7f : 0.4f, 0.005f, 0.01f);
-    return b;
 }
 
-Buffer monsterRoar() {
-    Rng r = Rng::fromName("roar");
-    const float len = 2.3f;
-    Buffer b = silence(len);
+void monsterRoar(Buffer& b, Rng& r, float len) {
     Saw a, c;
     Biquad f1(Biquad::BandPass, 420, 2.5f), f2(Biquad::BandPass, 950, 3), f3(Biquad::BandPass, 2200, 3);
     OnePoleLP rough(60);
@@ -394,13 +293,9 @@ Buffer monsterRoar() {
         const float env = smoothstep(0, 0.18f, t) * (1 - smoothstep(len - 0.9f, len, t));
         b[i] = env * (f1(src) + 0.7f * f2(src) + 0.3f * f3(src) + 0.2f * src);
     }
-    finish(b, 0.9f, 0.01f, 0.1f);
-    return b;
 }
 
-Buffer monsterBite() {
-    Rng r = Rng::fromName("bite");
-    Buffer b = silence(0.65f);
+void monsterBite(Buffer& b, Rng& r, float len) {
     noiseHit(b, r, 0.01f, 0.003f, Biquad(Biquad::HighPass, 3000, 0.7f), 1.0f);
     knock(b, r, 0.012f, {{1900, 0.01f, 0.3f}, {3100, 0.006f, 0.2f}}, 0.3f, 3000);
     Biquad crunch(Biquad::BandPass, 1500, 1.5f), wet;
@@ -410,8 +305,6 @@ Buffer monsterBite() {
         const float g = r.uniform() < 0.1f ? r.noise() * 2 : r.noise() * 0.3f;
         b[i] += 0.6f * crunch(g) * hit(t, 0.005f, 0.07f) + 0.8f * wet(r.noise()) * hit(t, 0.02f, 0.12f);
     }
-    finish(b, 0.85f, 0.002f, 0.05f);
-    return b;
 }
 
 Buffer babyCry() {
@@ -451,9 +344,7 @@ Buffer babyLaugh() {
 
 // ---- the house and the light -----------------------------------------------------------------
 
-Buffer doorSmash() {
-    Rng r = Rng::fromName("smash");
-    Buffer b = silence(1.7f);
+void doorSmash(Buffer& b, Rng& r, float len) {
     knock(b, r, 0.005f, {{55, 0.2f, 1.0f}, {97, 0.15f, 0.7f}, {170, 0.09f, 0.5f}, {310, 0.05f, 0.3f}}, 2.5f, 700);
     // Splinters: many short cracks, thinning out.
     for (int i = 0; i < 40; ++i) {
@@ -465,27 +356,18 @@ Buffer doorSmash() {
         const float at = r.range(0.4f, 1.3f);
         knock(b, r, at, {{r.range(150, 400), 0.03f, r.range(0.1f, 0.3f)}}, 0.3f, 1500);
     }
-    finish(b, 0.9f, 0.002f, 0.15f);
-    return b;
 }
 
-Buffer objectFall() {
-    Rng r = Rng::fromName("fall");
-    Buffer b = silence(1.2f);
+void objectFall(Buffer& b, Rng& r, float len) {
     knock(b, r, 0.01f, {{85, 0.12f, 1.0f}, {150, 0.08f, 0.6f}, {290, 0.05f, 0.4f}}, 1.5f, 1100);
     knock(b, r, 0.18f, {{120, 0.06f, 0.4f}, {330, 0.03f, 0.2f}}, 0.8f, 1600);
     for (int i = 0; i < 12; ++i)
         noiseHit(b, r, r.range(0.02f, 0.4f), 0.004f, Biquad(Biquad::BandPass, r.range(1500, 4500), 4), 0.3f);
-    finish(b, 0.85f, 0.002f, 0.12f);
-    return b;
 }
 
-Buffer dustFall() {
+void dustFall(Buffer& b, Rng& r, float len) {
     // Plaster and grit trickling down from the ceiling: a thin patter that thickens and dies away, a few
     // bigger bits ticking on the floor, and the board above groaning as it starts.
-    Rng r = Rng::fromName("dust");
-    const float len = 2.4f;
-    Buffer b = silence(len);
     Buffer groan = creak(r, 0.7f, [](float t) { return 30.0f + 30.0f * t; }, {420, 830}, 14, 0.15f, 0.3f);
     mixInto(b, groan, 0, 1.0f);
     Biquad grit(Biquad::BandPass, 3500, 1.2f), hiss(Biquad::BandPass, 6000, 0.8f);
@@ -501,14 +383,10 @@ Buffer dustFall() {
         const float at = 0.3f + 1.4f * std::pow(r.uniform(), 1.5f);
         knock(b, r, at, {{r.range(900, 2600), 0.01f, r.range(0.1f, 0.25f)}}, 0.3f, 3000);
     }
-    finish(b, 0.6f, 0.01f, 0.15f);
-    return b;
 }
 
-Buffer bedThump() {
+void bedThump(Buffer& b, Rng& r, float len) {
     // Something heavy landing on a bed: a muffled thump into the mattress and the springs ringing under it.
-    Rng r = Rng::fromName("bed");
-    Buffer b = silence(1.1f);
     knock(b, r, 0.005f, {{70, 0.09f, 1.0f}, {120, 0.06f, 0.5f}}, 0.6f, 250);
     OnePoleLP muffle(400);
     for (size_t i = 0; i < b.size(); ++i) b[i] = muffle(b[i]) * 1.6f;
@@ -518,23 +396,14 @@ Buffer bedThump() {
     Buffer squeak = creak(r, 0.45f, [](float t) { return 55.0f - 40.0f * t; }, {1500, 2600}, 18, 0.02f, 0.25f);
     mixInto(springs, squeak, samplesFor(0.02f), 0.5f);
     mixInto(b, springs, samplesFor(0.02f));
-    finish(b, 0.8f, 0.003f, 0.1f);
-    return b;
 }
 
-Buffer lightSwitch() {
-    Rng r = Rng::fromName("switch");
-    Buffer b = silence(0.22f);
+void lightSwitch(Buffer& b, Rng& r, float len) {
     knock(b, r, 0.01f, {{2600, 0.006f, 0.4f}, {4700, 0.004f, 0.2f}, {900, 0.012f, 0.3f}}, 0.7f, 3500);
     knock(b, r, 0.028f, {{1900, 0.008f, 0.25f}, {600, 0.015f, 0.2f}}, 0.3f, 2500);
-    finish(b, 0.6f, 0.001f, 0.03f);
-    return b;
 }
 
-Buffer flickerBuzz() {
-    Rng r = Rng::fromName("buzz");
-    const float len = 1.6f;
-    Buffer b = silence(len);
+void flickerBuzz(Buffer& b, Rng& r, float len) {
     Saw hum;
     Biquad body(Biquad::BandPass, 1200, 1.0f);
     OnePoleLP gateLp(150);  // soften the gate so cut-outs do not click
@@ -554,8 +423,6 @@ Buffer flickerBuzz() {
     }
     Biquad tame(Biquad::LowPass, 6000, 0.7f);
     for (float& s : b) s = tame(s);
-    finish(b, 0.5f, 0.01f, 0.05f);
-    return b;
 }
 
 Buffer earthquakeRumble() {
@@ -579,11 +446,9 @@ Buffer earthquakeRumble() {
     return b;
 }
 
-Buffer heartBeat() {
+void heartBeat(Buffer& b, Rng& r, float len) {
     // Two slow beats, lub-dub, with silence between: the loop point falls in the silence.
-    Rng r = Rng::fromName("heart");
-    const float period = 0.9f, len = 2 * period;
-    Buffer b = silence(len);
+    const float period = 0.9f;
     for (int k = 0; k < 2; ++k)
         for (auto [at, gain] : {std::pair{0.02f, 1.0f}, std::pair{0.3f, 0.7f}}) {
             const size_t start = samplesFor(at + period * float(k));
@@ -597,14 +462,9 @@ Buffer heartBeat() {
                 b[start + i] += gain * (body * hit(t, 0.008f, 0.06f) + 1.6f * valve(r.noise()) * hit(t, 0.004f, 0.025f));
             }
         }
-    finish(b, 0.85f, 0.005f, 0.01f);
-    return b;
 }
 
-Buffer scareSting() {
-    Rng r = Rng::fromName("sting");
-    const float len = 1.5f;
-    Buffer b = silence(len);
+void scareSting(Buffer& b, Rng& r, float len) {
     Saw s1, s2, s3;
     Biquad hi(Biquad::HighPass, 900, 0.7f);
     for (size_t i = 0; i < b.size(); ++i) {
@@ -614,8 +474,6 @@ Buffer scareSting() {
         b[i] = env * (0.4f * hi(tone) + 0.5f * r.noise() * std::exp(-t / 0.08f));
     }
     knock(b, r, 0.002f, {{45, 0.25f, 1.2f}, {70, 0.2f, 0.6f}}, 1.0f, 500);
-    finish(b, 0.9f, 0.002f, 0.1f);
-    return b;
 }
 
 // ---- music -----------------------------------------------------------------------------------
@@ -764,55 +622,161 @@ Buffer standInBeep() {
     return b;
 }
 
+// ---- the library ------------------------------------------------------------------------------
+
+/// How a clip ends up: its peak, and how long its edges fade so that it neither starts nor stops with
+/// a click.
+struct Finish {
+    float peak, fadeIn = 0.004f, fadeOut = 0.02f;
+};
+
+/// Most clips are drawn the same way: their own randomness, seeded by a name and the take, a length of
+/// silence, the recipe's events drawn into it, and the finish.
+using Draw = void (*)(Buffer& b, Rng& r, float seconds);
+struct Drawn {
+    const char* seed;
+    int take;
+    float seconds;
+    Draw draw;
+    Finish end;
+};
+
+/// The clips that are a single stick-slip creak (hinges, boards): how fast it judders over time, the
+/// resonances it excites, and how it swells in and dies away.
+struct Creak {
+    const char* seed;
+    int take;
+    float seconds;
+    float (*rate)(float t);
+    std::vector<float> formants;
+    float q, swellIn, dieAway;
+    Finish end;
+};
+
+/// A scream: the pitch climbs to a hold and sags over the end, the cords roughen towards the middle.
+struct Scream {
+    const char* seed;
+    float seconds;
+    float pitch, rise, riseTime, sag, sagFrom;  // Hz: pitch + rise, ramped in and sagging to the end
+    float attack, release;
+    std::vector<float> formants;
+    float breath;
+    float rough, roughMore, roughFrom, roughTo;  // rough + roughMore over a bump from roughFrom to roughTo
+    Finish end;
+};
+
+std::function<Buffer()> drawn(Drawn d) {
+    return [d] {
+        Rng r = Rng::fromName(d.seed, d.take);
+        Buffer b = silence(d.seconds);
+        d.draw(b, r, d.seconds);
+        finish(b, d.end.peak, d.end.fadeIn, d.end.fadeOut);
+        return b;
+    };
+}
+
+std::function<Buffer()> creaked(Creak c) {
+    return [c] {
+        Rng r = Rng::fromName(c.seed, c.take);
+        Buffer b = creak(r, c.seconds, c.rate, c.formants, c.q, c.swellIn, c.dieAway);
+        finish(b, c.end.peak, c.end.fadeIn, c.end.fadeOut);
+        return b;
+    };
+}
+
+std::function<Buffer()> screamed(Scream s) {
+    return [s] {
+        Rng r = Rng::fromName(s.seed);
+        const float len = s.seconds;
+        Buffer b = voice(
+            r, len, [&s, len](float t) { return s.pitch + s.rise * smoothstep(0, s.riseTime, t) - s.sag * smoothstep(s.sagFrom, len, t); },
+            [&s, len](float t) { return smoothstep(0, s.attack, t) * (1 - smoothstep(len - s.release, len, t)); }, s.formants,
+            s.breath, [&s](float t) { return s.rough + s.roughMore * bump(t, s.roughFrom, s.roughTo); });
+        finish(b, s.end.peak, s.end.fadeIn, s.end.fadeOut);
+        return b;
+    };
+}
+
 struct Recipe {
     std::string name;
     std::function<Buffer()> make;
     bool loops = false;
 };
 
+/// Every clip of the library, in the order of SoundLibrary.h.
 const std::vector<Recipe>& recipes() {
     static const std::vector<Recipe> all = [] {
         std::vector<Recipe> v;
-        for (int i = 1; i <= 4; ++i) v.push_back({"footstep_wood_" + std::to_string(i), [i] { return footstepWood(i); }});
-        for (int i = 1; i <= 4; ++i)
-            v.push_back({"footstep_concrete_" + std::to_string(i), [i] { return footstepConcrete(i); }});
-        for (int i = 1; i <= 4; ++i) v.push_back({"footstep_sand_" + std::to_string(i), [i] { return footstepSand(i); }});
-        v.push_back({"door_creak_1", [] { return doorCreak(1); }});
-        v.push_back({"door_creak_2", [] { return doorCreak(2); }});
-        v.push_back({"door_slam", doorSlam});
-        v.push_back({"door_locked", doorLocked});
-        v.push_back({"door_unlock", doorUnlock});
-        v.push_back({"drawer_open", drawerOpen});
-        v.push_back({"cabinet_open", cabinetOpen});
-        v.push_back({"safe_open", safeOpen});
-        v.push_back({"floor_creak", floorCreak});
-        v.push_back({"pickup_key", pickupKey});
-        v.push_back({"pickup_item", pickupItem});
-        v.push_back({"button_click", buttonClick});
-        v.push_back({"whisper_1", [] { return whisper(1); }});
-        v.push_back({"whisper_2", [] { return whisper(2); }});
-        v.push_back({"scream_girl", screamGirl});
-        v.push_back({"scream_woman", screamWoman});
-        v.push_back({"breath_calm", [] { return breathing(false); }, true});
-        v.push_back({"breath_hunting", [] { return breathing(true); }, true});
-        v.push_back({"monster_roar", monsterRoar});
-        v.push_back({"monster_bite", monsterBite});
-        v.push_back({"baby_cry", babyCry});
-        v.push_back({"baby_laugh", babyLaugh});
-        v.push_back({"door_smash", doorSmash});
-        v.push_back({"object_fall", objectFall});
-        v.push_back({"dust_fall", dustFall});
-        v.push_back({"bed_thump", bedThump});
-        v.push_back({"light_switch", lightSwitch});
-        v.push_back({"flicker_buzz", flickerBuzz});
-        v.push_back({"earthquake_rumble", earthquakeRumble, true});
-        v.push_back({"heart_beat", heartBeat, true});
-        v.push_back({"scare_sting", scareSting});
-        v.push_back({"music_drone", musicDrone, true});
-        v.push_back({"music_chase", musicChase, true});
-        v.push_back({"music_end", musicEnd, true});
-        v.push_back({"music_diary", musicDiary, true});
-        v.push_back({"scare_swell", scareSwell, true});
+        // Four takes of each floor.
+        const struct {
+            const char* floor;
+            float seconds;
+            Draw draw;
+            Finish end;
+        } floors[] = {
+            {"wood", 0.34f, footstepWood, {0.6f}},
+            {"concrete", 0.26f, footstepConcrete, {0.55f}},
+            {"sand", 0.3f, footstepSand, {0.5f}},
+        };
+        for (const auto& f : floors)
+            for (int take = 1; take <= 4; ++take)
+                v.push_back({std::string("footstep_") + f.floor + "_" + std::to_string(take),
+                             drawn({f.floor, take, f.seconds, f.draw, f.end})});
+        const Recipe rest[] = {
+            {"door_creak_1", creaked({"creak", 1, 1.3f,
+                                      [](float t) {
+                                          const float x = t / 1.3f;
+                                          return 40.0f + 90.0f * x + 12.0f * std::sin(kTwoPi * 2.3f * t);
+                                      },
+                                      {640, 1180, 1930, 2900}, 22, 0.12f, 0.25f, {0.7f, 0.01f, 0.05f}})},
+            {"door_creak_2", creaked({"creak", 2, 1.9f,
+                                      [](float t) {
+                                          return 70.0f + 40.0f * std::sin(kTwoPi * 0.8f * t) + 25.0f * std::sin(kTwoPi * 3.1f * t);
+                                      },
+                                      {520, 990, 1650, 2500}, 26, 0.2f, 0.4f, {0.7f, 0.01f, 0.05f}})},
+            {"door_slam", drawn({"slam", 0, 1.3f, doorSlam, {0.9f, 0.002f, 0.1f}})},
+            {"door_locked", drawn({"locked", 0, 0.95f, doorLocked, {0.7f}})},
+            {"door_unlock", drawn({"unlock", 0, 0.75f, doorUnlock, {0.7f}})},
+            {"drawer_open", drawn({"drawer", 0, 0.95f, drawerOpen, {0.6f, 0.01f, 0.05f}})},
+            {"cabinet_open", drawn({"cabinet", 0, 0.8f, cabinetOpen, {0.6f}})},
+            {"safe_open", drawn({"safe", 0, 2.1f, safeOpen, {0.8f, 0.004f, 0.1f}})},
+            {"floor_creak", creaked({"floor", 0, 1.1f, [](float t) { return 25.0f + 45.0f * std::sin(kPi * t / 1.1f); },
+                                     {380, 720, 1310}, 16, 0.2f, 0.4f, {0.7f, 0.01f, 0.1f}})},
+            {"pickup_key", drawn({"key", 0, 0.65f, pickupKey, {0.55f, 0.004f, 0.08f}})},
+            {"pickup_item", drawn({"item", 0, 0.55f, pickupItem, {0.5f}})},
+            {"button_click", drawn({"button", 0, 0.12f, buttonClick, {0.5f, 0.001f, 0.02f}})},
+            {"whisper_1", drawn({"whisper", 1, 2.0f, whisper, {0.45f, 0.02f, 0.1f}})},
+            {"whisper_2", drawn({"whisper", 2, 2.6f, whisper, {0.45f, 0.02f, 0.1f}})},
+            {"scream_girl", screamed({"girl", 1.7f, 880, 260, 0.3f, 200, 0.9f, 0.06f, 0.5f, {1050, 1600, 3100}, 0.35f,
+                                      0.25f, 0.45f, 0.1f, 1.2f, {0.85f, 0.01f, 0.1f}})},
+            {"scream_woman", screamed({"woman", 2.2f, 560, 190, 0.35f, 160, 1.2f, 0.08f, 0.7f, {850, 1250, 2900}, 0.45f,
+                                       0.3f, 0.5f, 0.15f, 1.6f, {0.85f, 0.01f, 0.12f}})},
+            {"breath_calm",
+             drawn({"calm", 0, 3.4f * 1, [](Buffer& b, Rng& r, float) { breathing(b, r, false); }, {0.4f, 0.005f, 0.01f}}),
+             true},
+            {"breath_hunting",
+             drawn({"hunt", 0, 0.7f * 4, [](Buffer& b, Rng& r, float) { breathing(b, r, true); }, {0.7f, 0.005f, 0.01f}}),
+             true},
+            {"monster_roar", drawn({"roar", 0, 2.3f, monsterRoar, {0.9f, 0.01f, 0.1f}})},
+            {"monster_bite", drawn({"bite", 0, 0.65f, monsterBite, {0.85f, 0.002f, 0.05f}})},
+            {"baby_cry", babyCry},
+            {"baby_laugh", babyLaugh},
+            {"door_smash", drawn({"smash", 0, 1.7f, doorSmash, {0.9f, 0.002f, 0.15f}})},
+            {"object_fall", drawn({"fall", 0, 1.2f, objectFall, {0.85f, 0.002f, 0.12f}})},
+            {"dust_fall", drawn({"dust", 0, 2.4f, dustFall, {0.6f, 0.01f, 0.15f}})},
+            {"bed_thump", drawn({"bed", 0, 1.1f, bedThump, {0.8f, 0.003f, 0.1f}})},
+            {"light_switch", drawn({"switch", 0, 0.22f, lightSwitch, {0.6f, 0.001f, 0.03f}})},
+            {"flicker_buzz", drawn({"buzz", 0, 1.6f, flickerBuzz, {0.5f, 0.01f, 0.05f}})},
+            {"earthquake_rumble", earthquakeRumble, true},
+            {"heart_beat", drawn({"heart", 0, 2 * 0.9f, heartBeat, {0.85f, 0.005f, 0.01f}}), true},
+            {"scare_sting", drawn({"sting", 0, 1.5f, scareSting, {0.9f, 0.002f, 0.1f}})},
+            {"music_drone", musicDrone, true},
+            {"music_chase", musicChase, true},
+            {"music_end", musicEnd, true},
+            {"music_diary", musicDiary, true},
+            {"scare_swell", scareSwell, true},
+        };
+        v.insert(v.end(), std::begin(rest), std::end(rest));
         return v;
     }();
     return all;
