@@ -20,26 +20,26 @@ void CameraFollowExample::start() {
 }
 
 void CameraFollowExample::update() {
-    // 1. Tilting follows last frame's turn speed, and only while the player is in control.
+    // Tilting follows last frame's turn speed, and only while the player is in control.
     auto* active = playerActive.get();
     PitchSpeed = active && active->activeInHierarchy() ? YawSpeed * 0.5f : 0;
-    // 2.
+    // The turn speed is the sensitivity in its holder, read every frame.
     if (auto* holder = senseHolder.get()) SensData.reset(holder->getComponent<saveSensitivityData>());
     if (auto* data = SensData.get()) YawSpeed = data->sliderValue;
-    // 3.
+    // Without the look pad there is nothing to turn by.
     auto* pad = RotateJoystick.get();
     if (!pad) return;
-    // 4.
+    // The pad's reading this frame.
     const float h = pad->getAxis("Horizontal");
     const float v = pad->getAxis("Vertical");
     const float dt = time().deltaTime;
-    // 5.
+    // Up and down on the pad tilt the head.
     rotationx += dt * v * PitchSpeed * 5;
-    // 6.
+    // Left and right on the pad turn the body about its own up axis.
     if (auto* body = player.get()) body->transform().rotate({0, dt * h * YawSpeed * 5, 0}, hex::Space::Self);
-    // 7.
+    // The head tilts no further than 80 degrees either way.
     rotationx = std::clamp(rotationx, -80.0f, 80.0f);
-    // 8.
+    // Tilt the head; the yaw it had is carried over into its roll.
     if (auto* head = playerHead.get()) {
         const float z = head->transform().localEulerAngles().y;
         head->transform().setLocalEulerAngles({-rotationx, 0, z});

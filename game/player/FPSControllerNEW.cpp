@@ -36,12 +36,12 @@ void FPSControllerNEW::update() {
     Footsteps* steps = nullptr;
     if (auto* holder = footstepScriptHolder.get()) steps = holder->getComponent<Footsteps>();
 
-    // 1. Direction on the floor plane.
+    // Direction on the floor plane.
     hex::Vector3 dir = transform().rotation() * hex::Vector3(in.x, 0, in.y);
     dir.y = 0;
     dir = glm::length(dir) > 0.00001f ? glm::normalize(dir) : hex::Vector3(0);
 
-    // 2. Keep the body upright.
+    // Keep the body upright.
     hex::Vector3 e = transform().eulerAngles();
     transform().setEulerAngles({0, e.y, e.z});
     e = transform().eulerAngles();
@@ -50,12 +50,12 @@ void FPSControllerNEW::update() {
     auto* mover = getComponent<hex::CharacterMover>();
     hex::Vector3 motion(0);
     if (playerDead) {
-        // 3. The dead body stays where it fell.
+        // The dead body stays where it fell.
         if (mover) mover->setEnabled(false);
         forwardSpeed = backwardSpeed = sidestepSpeed = 0;
         velocity = hex::Vector3(0);
     } else {
-        // 4. Speed bands by deflection.
+        // Speed bands by deflection.
         const float x = in.x, y = in.y;
         const float ax = std::abs(x), ay = std::abs(y);
         if (ay > ax) {
@@ -94,7 +94,7 @@ void FPSControllerNEW::update() {
         }
     }
 
-    // 5. and 6. In the air: a quarter of the control, and gravity twice (carried and direct).
+    // In the air: a quarter of the control, and gravity twice (carried and direct).
     const hex::Vector3 g = hex::Physics::gravity(engine());
     const bool grounded = mover && mover->isGrounded();
     if (!grounded) {
@@ -104,11 +104,11 @@ void FPSControllerNEW::update() {
     }
     if (mover) {
         mover->move(dt * (motion + velocity + g));
-        // 7.
+        // Landed: no fall speed is carried into the next frame.
         if (mover->isGrounded()) velocity = hex::Vector3(0);
     }
 
-    // 8.
+    // The floor underfoot picks the step sounds.
     probeGround(steps);
 }
 

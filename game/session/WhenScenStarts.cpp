@@ -42,20 +42,20 @@ void setAlphaKeepingColour(hex::Image* image) {
 }  // namespace
 
 void WhenScenStarts::start() {
-    // 1. Every antagonist waits for a scripted event.
+    // Every antagonist waits for a scripted event.
     for (auto* ref : {&diary, &hexmorra, &thornelman, &baby, &Bigbaby})
         if (auto* o = ref->get()) o->setActive(false);
 
-    // 2.
+    // The baby starts from its mark.
     if (auto* b = baby.get())
         if (auto* mark = babyStartPos.get()) b->transform().setPosition(mark->transform().position());
 
-    // 3. and 4.
+    // The level fades in from black over 4 s; the blood and bite overlays start see-through.
     if (auto* fade = fadeBlack.get()) fade->crossFadeAlpha(0, 4, false);
     setAlphaKeepingColour(bloodScreenHexmorra.get());
     setAlphaKeepingColour(fadeBiteScreen.get());
 
-    // 5. The first flag that is set picks the column.
+    // The chosen difficulty writes its column of tuning; the first flag that is set picks it.
     if (BetweenScenesValues::difficultyEasy)
         writeTuning(0);
     else if (BetweenScenesValues::difficultyMedium)
@@ -63,7 +63,7 @@ void WhenScenStarts::start() {
     else if (BetweenScenesValues::difficultyHard)
         writeTuning(2);
 
-    // 6. A stored 0 and an absent key both mean "not set".
+    // The look sensitivity comes from the settings; a stored 0 and an absent key both mean "not set".
     const int stored = engine().prefs().getInt("SensSlideData");
     if (auto* holderObject = savedValue.get())
         if (auto* holder = holderObject->getComponent<saveSensitivityData>()) {
