@@ -159,7 +159,7 @@ void BehaviourWorld::advance(float seconds) { frames(static_cast<int>(std::lroun
 SceneObject& BehaviourWorld::canvas() {
     if (SceneObject* c = canvas_.get()) return *c;
     SceneObject& c = make("Canvas", Vector3(0), [](SceneObject& o) {
-        auto* rt = o.addComponent<RectTransform>();
+        o.addComponent<RectTransform>();
         o.addComponent<Canvas>();
     });
     canvas_.reset(&c);

@@ -166,7 +166,9 @@ TEST(PlayerRunAndFootsteps, TheFirstStepAfterLandingSoundsAtOnce) {
     while (!mover.isGrounded() && airborne < 120) {
         w.frames(1);
         ++airborne;
-        if (!mover.isGrounded()) EXPECT_FALSE(source->isPlaying()) << "no steps in the air";
+        if (!mover.isGrounded()) {
+            EXPECT_FALSE(source->isPlaying()) << "no steps in the air";
+        }
     }
     ASSERT_TRUE(mover.isGrounded());
     w.frames(2);
