@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
@@ -40,9 +41,16 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+#ifdef SHADOW_TAPS
+uniform mat4 uShadowMatrix;
+out vec4 vShadow;  // where the point falls in the flashlight's shadow map
+#endif
 invariant gl_Position;  // bit for bit the depth the depth pass wrote
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
+#ifdef SHADOW_TAPS
+    vShadow = uShadowMatrix * w;
+#endif
     vEmission = aEmission;
     vWorld = w.xyz;
     vNormal = uNormalMat * aNormal;
@@ -75,6 +83,25 @@ uniform vec4 uLightDir[LIGHTS];    // travel direction, cos of the outer half-an
 uniform vec4 uLightColor[LIGHTS];  // colour times intensity, 1 / range^2
 uniform vec4 uLightCone[LIGHTS];   // cos of the inner half-angle
 #endif
+#ifdef SHADOW_TAPS
+// The first spot light's shadow map; 1 where the point is lit, 0 in shadow.
+in vec4 vShadow;
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+float shadowed() {
+    vec3 p = vShadow.xyz / vShadow.w;
+#if SHADOW_TAPS > 1
+    // Four filtered look-ups a texel apart: a soft edge some four texels wide.
+    vec2 o = uShadowTexel * 0.75;
+    return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+                   texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
+#else
+    return texture(uShadowMap, p);
+#endif
+}
+#endif
 #if SPOTS + POINTS > 0
 // Smooth to nothing at the range; L is the way to the light.
 float falloff(int i, out vec3 L) {
@@ -106,7 +133,16 @@ void main() {
 #if SPOTS > 0
     for (int i = 0; i < SPOTS; ++i) {
         vec3 L;
-        float att = falloff(i, L) * smoothstep(uLightDir[i].w, uLightCone[i].x, dot(-L, uLightDir[i].xyz));
+        // A soft rim from the outer to the inner angle, and inside it a centre a little brighter than
+        // the rest of the pool, as a reflector throws it.
+        float att = falloff(i, L);
+        float c = dot(-L, uLightDir[i].xyz);
+        float rim = smoothstep(uLightDir[i].w, uLightCone[i].x, c);
+        float centre = 1.0 - 0.35 * clamp((1.0 - c) / max(1.0 - uLightDir[i].w, 1e-4), 0.0, 1.0);
+        att *= rim * centre;
+#ifdef SHADOW_TAPS
+        if (i == 0 && att > 0.0) att *= shadowed();
+#endif
         light += uLightColor[i].rgb * (facing(n, L) * att);
     }
 #endif
@@ -188,7 +224,7 @@ GLuint compile(GLenum stage, const char* body, std::string& error, const char* d
 }
 
 GLuint link(const char* vs, const char* fs, std::string& error, const char* defines = "") {
-    const GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+    const GLuint v = compile(GL_VERTEX_SHADER, vs, error, defines);
     if (!v) return 0;
     const GLuint f = compile(GL_FRAGMENT_SHADER, fs, error, defines);
     if (!f) {
@@ -287,18 +323,20 @@ GlRenderer::~GlRenderer() {
     for (auto& [k, p] : lit_) glDeleteProgram(p.id);
     glDeleteProgram(overlayProgram_);
     glDeleteProgram(depthProgram_);
+    releaseShadowTarget();
     releaseTarget();
 }
 
-GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int points, int dirs) {
-    const int key = (seeThrough ? 1000 : 0) + spots * 100 + points * 10 + dirs;
+GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int points, int dirs, int shadowTaps) {
+    const int key = shadowTaps * 10000 + (seeThrough ? 1000 : 0) + spots * 100 + points * 10 + dirs;
     LitProgram& p = lit_[key];
     if (p.id || p.failed) return p.failed ? lit_[0] : p;
     // Opaque surfaces never discard, so the rasteriser can test and write depth before shading; fixed
     // light counts let it unroll the loops.
     const std::string defines = "#define SPOTS " + std::to_string(spots) + "\n#define POINTS " +
                                 std::to_string(points) + "\n#define DIRS " + std::to_string(dirs) + "\n" +
-                                (seeThrough ? "#define SEE_THROUGH\n" : "");
+                                (seeThrough ? "#define SEE_THROUGH\n" : "") +
+                                (shadowTaps ? "#define SHADOW_TAPS " + std::to_string(shadowTaps) + "\n" : "");
     p.id = link(kLitVertex, kLitFragment, litError_, defines.c_str());
     if (!p.id) {
         p.failed = true;
@@ -308,9 +346,11 @@ GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int p
     auto L = [&](const char* n) { return glGetUniformLocation(p.id, n); };
     p.u = {L("uModel"),    L("uViewProj"),   L("uNormalMat"), L("uTexST"),     L("uColor"),
            L("uEmission"), L("uAmbient"),    L("uCamPos"),    L("uFog"),       L("uFogColor"),
-           L("uLightPos"), L("uLightDir"),   L("uLightColor"), L("uLightCone"), L("uTex")};
+           L("uLightPos"), L("uLightDir"),   L("uLightColor"), L("uLightCone"), L("uTex"),
+           L("uShadowMap"), L("uShadowMatrix"), L("uShadowTexel")};
     glUseProgram(p.id);
     glUniform1i(p.u.tex, 0);
+    if (p.u.shadowMap >= 0) glUniform1i(p.u.shadowMap, 1);
     return p;
 }
 
@@ -322,6 +362,9 @@ bool GlRenderer::init(std::string& error) {
     const std::string name = renderer ? renderer : "";
     software_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                 name.find("SwiftShader") != std::string::npos;
+    // The flashlight's shadows cost a second depth pass and a look-up per lit pixel: a GPU does them
+    // in full, a rasteriser on the CPU in their cheap form.
+    shadowQuality_ = software_ ? ShadowQuality::Cheap : ShadowQuality::Full;
     // One variant per mix of lights is made when first needed; the unlit one must exist from the start.
     if (!litProgram(false, 0, 0, 0).id) {
         error = litError_;
@@ -574,91 +617,120 @@ unsigned GlRenderer::gpuTexture(const std::shared_ptr<Texture>& tex) {
 
 void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, const std::vector<LightItem>& lights) {
     stats_ = {};
+    frame_ = {};
+    frame_.setup = &s;
+    frame_.lights = &lights;
+    frame_.viewProj = s.projection * s.view;
+    frame_.mirrored = glm::determinant(glm::mat3(frame_.viewProj)) < 0;
+    cullToView(items);
+    hideOccluded();
+    // Each object gets the lights that reach it, those nearest in range first.
+    for (DrawItem* it : opaque_) pickLights(*it, lights);
+    for (DrawItem* it : transparent_) pickLights(*it, lights);
+    sortForDrawing();
+    buildBatches();
+    uploadBatches();
+    pickShadowLight();
+    drawShadowMap();
     const bool scaled = bindSceneTarget(s.renderScale);
     clearOnly(s.clearColor);
-    const Matrix4 viewProj = s.projection * s.view;
+    drawDepthPass();
+    drawLitPass();
+    drawTransparent();
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glBindVertexArray(0);
+    if (scaled) resolveSceneTarget();
+}
 
+bool GlRenderer::prepareItem(DrawItem& it, const Vector4 (&planes)[6]) {
+    const GpuMesh* g = &gpuMesh(it.mesh);
+    if (!g->valid) {
+        it.mesh = standInMesh();
+        it.texture = standInTexture();
+        g = &gpuMesh(it.mesh);
+    }
+    const GpuMesh& gm = *g;
+    const Vector3 localCentre = (gm.boundsMin + gm.boundsMax) * 0.5f;
+    it.centre = Vector3(it.model * Vector4(localCentre, 1));
+    const float scale = std::max({glm::length(Vector3(it.model[0])), glm::length(Vector3(it.model[1])),
+                                  glm::length(Vector3(it.model[2]))});
+    it.radius = glm::length(gm.boundsMax - gm.boundsMin) * 0.5f * scale;
+    it.worldMin = Vector3(1e30f);
+    it.worldMax = Vector3(-1e30f);
+    for (int k = 0; k < 8; ++k) {
+        const Vector3 w = Vector3(it.model * Vector4(boxCorner(gm.boundsMin, gm.boundsMax, k), 1));
+        it.worldMin = glm::min(it.worldMin, w);
+        it.worldMax = glm::max(it.worldMax, w);
+    }
+    // The sphere first, then the box: a long garden wall's sphere reaches into any view.
+    for (const auto& p : planes) {
+        const Vector3 n(p);
+        const Vector3 far(n.x > 0 ? it.worldMax.x : it.worldMin.x, n.y > 0 ? it.worldMax.y : it.worldMin.y,
+                          n.z > 0 ? it.worldMax.z : it.worldMin.z);
+        if (glm::dot(n, it.centre) + p.w < -it.radius || glm::dot(n, far) + p.w < 0) return false;
+    }
+    const FrameSetup& s = *frame_.setup;
+    it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
+    it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
+    it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
+    it.textureId = gpuTexture(it.texture);
+    it.vao = gm.vao;
+    it.indexCount = gm.indexCount;
+    return true;
+}
+
+void GlRenderer::cullToView(std::vector<DrawItem>& items) {
     // Frustum planes from the combined matrix (rows of its transpose), for sphere culling.
-    const Matrix4 m = glm::transpose(viewProj);
+    const Matrix4 m = glm::transpose(frame_.viewProj);
     Vector4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
     for (auto& p : planes) p /= std::max(glm::length(Vector3(p)), 1e-8f);
-
-    std::vector<DrawItem*> opaque, transparent;
-    opaque.reserve(items.size());
+    opaque_.clear();
+    transparent_.clear();
+    opaque_.reserve(items.size());
     for (DrawItem& it : items) {
-        const GpuMesh* g = &gpuMesh(it.mesh);
-        if (!g->valid) {
-            it.mesh = standInMesh();
-            it.texture = standInTexture();
-            g = &gpuMesh(it.mesh);
-        }
-        const GpuMesh& gm = *g;
-        const Vector3 localCentre = (gm.boundsMin + gm.boundsMax) * 0.5f;
-        it.centre = Vector3(it.model * Vector4(localCentre, 1));
-        const float scale = std::max({glm::length(Vector3(it.model[0])), glm::length(Vector3(it.model[1])),
-                                      glm::length(Vector3(it.model[2]))});
-        it.radius = glm::length(gm.boundsMax - gm.boundsMin) * 0.5f * scale;
-        it.worldMin = Vector3(1e30f);
-        it.worldMax = Vector3(-1e30f);
-        for (int k = 0; k < 8; ++k) {
-            const Vector3 w = Vector3(it.model * Vector4(boxCorner(gm.boundsMin, gm.boundsMax, k), 1));
-            it.worldMin = glm::min(it.worldMin, w);
-            it.worldMax = glm::max(it.worldMax, w);
-        }
-        // The sphere first, then the box: a long garden wall's sphere reaches into any view.
-        bool visible = true;
-        for (const auto& p : planes) {
-            const Vector3 n(p);
-            const Vector3 far(n.x > 0 ? it.worldMax.x : it.worldMin.x, n.y > 0 ? it.worldMax.y : it.worldMin.y,
-                              n.z > 0 ? it.worldMax.z : it.worldMin.z);
-            if (glm::dot(n, it.centre) + p.w < -it.radius || glm::dot(n, far) + p.w < 0) {
-                visible = false;
-                break;
-            }
-        }
-        if (!visible) {
+        if (!prepareItem(it, planes)) {
             ++stats_.culled;
             continue;
         }
-        it.viewDepth = (s.view * Vector4(it.centre, 1)).z;
-        it.viewDistance = std::max(glm::length(it.centre - s.cameraPosition) - it.radius, 0.0f);
-        it.side = glm::determinant(glm::mat3(it.model)) < 0 ? -gm.side : gm.side;
-        it.textureId = gpuTexture(it.texture);
-        it.vao = gm.vao;
-        it.indexCount = gm.indexCount;
-        (it.transparent ? transparent : opaque).push_back(&it);
+        (it.transparent ? transparent_ : opaque_).push_back(&it);
     }
+}
+
+void GlRenderer::hideOccluded() {
     // Objects wholly behind the big walls, floors and ceilings in view are left out: in a house most
     // of what is in the frustum lies in other rooms.
-    if (!opaque.empty()) {
-        // Nearest first, so the far ones already behind them need not be drawn in.
-        std::vector<const DrawItem*> occluders;
-        for (const DrawItem* it : opaque)
-            if (it->radius >= kOccluderRadius && it->mesh->indices.size() <= kOccluderIndices) occluders.push_back(it);
-        std::sort(occluders.begin(), occluders.end(),
-                  [](const DrawItem* a, const DrawItem* b) { return a->viewDistance < b->viewDistance; });
-        occlusion_.begin(viewProj, width_, height_);
-        for (const DrawItem* it : occluders)
-            if (occlusion_.worthAdding(it->worldMin, it->worldMax))
-                occlusion_.addOccluder(it->model, *it->mesh, it->side, s.cameraPosition);
-        occlusion_.finish();
-        auto hidden = [&](const DrawItem* it) {
-            if (occlusion_.visible(it->worldMin, it->worldMax)) return false;
-            ++stats_.hidden;
-            return true;
-        };
-        opaque.erase(std::remove_if(opaque.begin(), opaque.end(), hidden), opaque.end());
-        transparent.erase(std::remove_if(transparent.begin(), transparent.end(), hidden), transparent.end());
-    }
-    // Each object gets the lights that reach it, those nearest in range first.
-    for (DrawItem* it : opaque) pickLights(*it, lights);
-    for (DrawItem* it : transparent) pickLights(*it, lights);
+    if (opaque_.empty()) return;
+    // Nearest first, so the far ones already behind them need not be drawn in.
+    std::vector<const DrawItem*> occluders;
+    for (const DrawItem* it : opaque_)
+        if (it->radius >= kOccluderRadius && it->mesh->indices.size() <= kOccluderIndices) occluders.push_back(it);
+    std::sort(occluders.begin(), occluders.end(),
+              [](const DrawItem* a, const DrawItem* b) { return a->viewDistance < b->viewDistance; });
+    occlusion_.begin(frame_.viewProj, width_, height_);
+    for (const DrawItem* it : occluders)
+        if (occlusion_.worthAdding(it->worldMin, it->worldMax))
+            occlusion_.addOccluder(it->model, *it->mesh, it->side, frame_.setup->cameraPosition);
+    occlusion_.finish();
+    auto hidden = [&](const DrawItem* it) {
+        if (occlusion_.visible(it->worldMin, it->worldMax)) return false;
+        ++stats_.hidden;
+        return true;
+    };
+    opaque_.erase(std::remove_if(opaque_.begin(), opaque_.end(), hidden), opaque_.end());
+    transparent_.erase(std::remove_if(transparent_.begin(), transparent_.end(), hidden), transparent_.end());
+}
+
+namespace {
+bool sameLights(const DrawItem* a, const DrawItem* b) {
+    return std::equal(a->lights, a->lights + a->lightCount, b->lights, b->lights + b->lightCount);
+}
+}  // namespace
+
+void GlRenderer::sortForDrawing() {
     // Opaque ones grouped into as few draws as there are textures, light sets and sidedness; their
     // order no longer matters once the depth pass has run. Far first for blending.
-    auto sameLights = [](const DrawItem* a, const DrawItem* b) {
-        return std::equal(a->lights, a->lights + a->lightCount, b->lights, b->lights + b->lightCount);
-    };
-    std::sort(opaque.begin(), opaque.end(), [&](const DrawItem* a, const DrawItem* b) {
+    std::sort(opaque_.begin(), opaque_.end(), [&](const DrawItem* a, const DrawItem* b) {
         if ((a->side != 0) != (b->side != 0)) return a->side != 0;
         if (a->textureId != b->textureId) return a->textureId < b->textureId;
         if (!sameLights(a, b))
@@ -666,215 +738,338 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
                                                 b->lights + b->lightCount);
         return a->viewDepth < b->viewDepth;
     });
-    std::sort(transparent.begin(), transparent.end(), [](auto* a, auto* b) { return a->viewDepth > b->viewDepth; });
+    std::sort(transparent_.begin(), transparent_.end(), [](auto* a, auto* b) { return a->viewDepth > b->viewDepth; });
+}
 
+void GlRenderer::appendToBatch(const DrawItem& it) {
+    const Mesh& m = *it.mesh;
+    const auto base = uint32_t(batchVerts_.size() / kBatchFloats);
+    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
+    const Color& mc = it.color;
+    // Read with bounds checks: the data may have been edited since it was checked, without a new
+    // version.
+    const size_t count = m.positions.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3 p = Vector3(it.model * Vector4(m.positions[i], 1));
+        const Vector3 nr = normalMat * (i < m.normals.size() ? m.normals[i] : Vector3(0, 1, 0));
+        Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0);
+        uv = uv * Vector2(it.texST.x, it.texST.y) + Vector2(it.texST.z, it.texST.w);
+        const Color vc = i < m.colors.size() ? m.colors[i] : Color();
+        batchVerts_.insert(batchVerts_.end(), {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, mc.r * vc.r, mc.g * vc.g,
+                                               mc.b * vc.b, mc.a * vc.a, it.emission.r, it.emission.g, it.emission.b});
+    }
+    const size_t whole = m.indices.size() / 3 * 3;
+    const bool flip = it.side < 0;
+    for (size_t k = 0; k < whole; k += 3)
+        for (size_t c = 0; c < 3; ++c) {
+            const uint32_t i = m.indices[k + (flip ? 2 - c : c)];
+            batchIndices_.push_back(base + (i < count ? i : 0));
+        }
+}
+
+void GlRenderer::buildBatches() {
     // Small meshes go into one vertex buffer in world space, built on the CPU: the software rasteriser
     // pays far more per draw than per vertex. Closed ones are wound outward so their back faces can
     // be culled. Big meshes are drawn from their own GPU copy.
-    struct Group {
-        size_t first = 0, count = 0;    // range of indices in the frame buffer
-        uint32_t lowVertex = 0, highVertex = 0;  // the vertices they use (the driver then shades only those)
-        DrawItem* big = nullptr;        // or one mesh drawn on its own
-        DrawItem* const* items = nullptr;
-        size_t itemCount = 0;
-        bool cull = false;
-    };
-    std::vector<Group> groups;
+    groups_.clear();
     batchVerts_.clear();
     batchIndices_.clear();
-    auto append = [&](const DrawItem& it) {
-        const Mesh& m = *it.mesh;
-        const auto base = uint32_t(batchVerts_.size() / kBatchFloats);
-        const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
-        const Color& mc = it.color;
-        // Read with bounds checks: the data may have been edited since it was checked, without a new
-        // version.
-        const size_t count = m.positions.size();
-        for (size_t i = 0; i < count; ++i) {
-            const Vector3 p = Vector3(it.model * Vector4(m.positions[i], 1));
-            const Vector3 nr = normalMat * (i < m.normals.size() ? m.normals[i] : Vector3(0, 1, 0));
-            Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0);
-            uv = uv * Vector2(it.texST.x, it.texST.y) + Vector2(it.texST.z, it.texST.w);
-            const Color vc = i < m.colors.size() ? m.colors[i] : Color();
-            batchVerts_.insert(batchVerts_.end(), {p.x, p.y, p.z, nr.x, nr.y, nr.z, uv.x, uv.y, mc.r * vc.r, mc.g * vc.g,
-                                                   mc.b * vc.b, mc.a * vc.a, it.emission.r, it.emission.g, it.emission.b});
-        }
-        const size_t whole = m.indices.size() / 3 * 3;
-        const bool flip = it.side < 0;
-        for (size_t k = 0; k < whole; k += 3)
-            for (size_t c = 0; c < 3; ++c) {
-                const uint32_t i = m.indices[k + (flip ? 2 - c : c)];
-                batchIndices_.push_back(base + (i < count ? i : 0));
-            }
-    };
-    for (size_t i = 0; i < opaque.size();) {
-        DrawItem* it = opaque[i];
-        Group g;
+    for (size_t i = 0; i < opaque_.size();) {
+        DrawItem* it = opaque_[i];
+        BatchGroup g;
         g.cull = it->side != 0;
-        g.items = &opaque[i];
+        g.items = &opaque_[i];
         if (it->mesh->positions.size() > kBatchMaxVertices) {
             g.big = it;
             g.itemCount = 1;
-            groups.push_back(g);
+            groups_.push_back(g);
             ++i;
             continue;
         }
         g.first = batchIndices_.size();
         g.lowVertex = uint32_t(batchVerts_.size() / kBatchFloats);
         const size_t start = i;
-        while (i < opaque.size()) {
-            DrawItem* n = opaque[i];
+        while (i < opaque_.size()) {
+            DrawItem* n = opaque_[i];
             if (n->mesh->positions.size() > kBatchMaxVertices || n->textureId != it->textureId ||
                 (n->side != 0) != g.cull || !sameLights(n, it))
                 break;
-            append(*n);
+            appendToBatch(*n);
             ++i;
         }
         g.count = batchIndices_.size() - g.first;
         g.highVertex = uint32_t(batchVerts_.size() / kBatchFloats);
         g.highVertex = g.highVertex > g.lowVertex ? g.highVertex - 1 : g.lowVertex;
         g.itemCount = i - start;
-        groups.push_back(g);
+        groups_.push_back(g);
     }
-    if (!batchIndices_.empty()) {
-        glBindVertexArray(batchVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-        // On a software rasteriser the buffers keep their storage from frame to frame and only grow:
-        // new storage every frame costs fresh pages to fault in. A GPU may still be reading last
-        // frame's, so there the storage is renewed (same size) before it is written.
-        auto fill = [this](GLenum target, size_t bytes, const void* data, size_t& capacity) {
-            if (bytes > capacity || !software_) {
-                capacity = std::max(bytes, capacity * 2);
-                glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
-            }
-            glBufferSubData(target, 0, GLsizeiptr(bytes), data);
-        };
-        fill(GL_ARRAY_BUFFER, batchVerts_.size() * sizeof(float), batchVerts_.data(), batchVboBytes_);
-        fill(GL_ELEMENT_ARRAY_BUFFER, batchIndices_.size() * sizeof(uint32_t), batchIndices_.data(), batchEboBytes_);
-    }
+}
 
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    // Outward faces wind counter-clockwise on screen when the camera's matrix mirrors (as a
-    // left-handed world's does), clockwise otherwise.
-    const bool mirrored = glm::determinant(glm::mat3(viewProj)) < 0;
-    glCullFace(GL_BACK);
-    auto setCull = [&](const Group& g) {
-        if (!g.cull) {
-            glDisable(GL_CULL_FACE);
-            return;
+void GlRenderer::uploadBatches() {
+    if (batchIndices_.empty()) return;
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    // On a software rasteriser the buffers keep their storage from frame to frame and only grow:
+    // new storage every frame costs fresh pages to fault in. A GPU may still be reading last
+    // frame's, so there the storage is renewed (same size) before it is written.
+    auto fill = [this](GLenum target, size_t bytes, const void* data, size_t& capacity) {
+        if (bytes > capacity || !software_) {
+            capacity = std::max(bytes, capacity * 2);
+            glBufferData(target, GLsizeiptr(capacity), nullptr, GL_DYNAMIC_DRAW);
         }
-        glEnable(GL_CULL_FACE);
-        // Batched meshes were turned outward; one drawn on its own keeps its winding.
-        const bool flip = mirrored != (g.big && g.big->side < 0);
-        glFrontFace(flip ? GL_CCW : GL_CW);
+        glBufferSubData(target, 0, GLsizeiptr(bytes), data);
     };
+    fill(GL_ARRAY_BUFFER, batchVerts_.size() * sizeof(float), batchVerts_.data(), batchVboBytes_);
+    fill(GL_ELEMENT_ARRAY_BUFFER, batchIndices_.size() * sizeof(uint32_t), batchIndices_.data(), batchEboBytes_);
+}
 
-    // Depth pass: no shading, just the nearest surface of every pixel.
+void GlRenderer::setCull(const BatchGroup& g, bool mirrored) {
+    if (!g.cull) {
+        glDisable(GL_CULL_FACE);
+        return;
+    }
+    glEnable(GL_CULL_FACE);
+    // Outward faces wind counter-clockwise on screen when the matrix mirrors, clockwise otherwise.
+    // Batched meshes were turned outward; one drawn on its own keeps its winding.
+    const bool flip = mirrored != (g.big && g.big->side < 0);
+    glFrontFace(flip ? GL_CCW : GL_CW);
+}
+
+std::pair<int, int> GlRenderer::drawDepthOnly(const Matrix4& viewProj, bool mirrored) {
     const Matrix4 identity(1);
+    int draws = 0, triangles = 0;
     glUseProgram(depthProgram_);
     glUniformMatrix4fv(depthViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthFunc(GL_LESS);
     // Batched ranges lie one after another in the buffer, closed ones first: one draw per kind.
     size_t closedEnd = 0;
-    for (const Group& g : groups)
+    for (const BatchGroup& g : groups_)
         if (!g.big && g.cull) closedEnd = g.first + g.count;
-    Group closed, open;
+    BatchGroup closed, open;
     closed.cull = true;
     for (const auto& [g, first, count] : {std::tuple{&closed, size_t(0), closedEnd},
                                           std::tuple{&open, closedEnd, batchIndices_.size() - closedEnd}}) {
         if (!count) continue;
-        setCull(*g);
+        setCull(*g, mirrored);
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(identity));
         glBindVertexArray(batchVao_);
         glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(uint32_t)));
+        ++draws;
+        triangles += int(count / 3);
     }
-    for (const Group& g : groups) {
+    for (const BatchGroup& g : groups_) {
         if (!g.big) continue;
-        setCull(g);
+        setCull(g, mirrored);
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, glm::value_ptr(g.big->model));
         glBindVertexArray(g.big->vao);
         glDrawElements(GL_TRIANGLES, g.big->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++draws;
+        triangles += g.big->indexCount / 3;
     }
+    return {draws, triangles};
+}
+
+void GlRenderer::pickShadowLight() {
+    frame_.shadowLight = -1;
+    if (shadowQuality_ == ShadowQuality::Off || groups_.empty()) return;
+    const std::vector<LightItem>& lights = *frame_.lights;
+    for (size_t i = 0; i < lights.size(); ++i)
+        if (lights[i].type == 2 && lights[i].shadows) {
+            frame_.shadowLight = int(i);
+            break;
+        }
+    if (frame_.shadowLight < 0) return;
+    const LightItem& l = lights[size_t(frame_.shadowLight)];
+    const Vector3 dir = glm::normalize(l.direction);
+    const Vector3 up = std::abs(dir.y) > 0.99f ? Vector3(1, 0, 0) : Vector3(0, 1, 0);
+    // The cone's full angle with a little room, so its soft edge does not meet the map's border.
+    const float halfAngle = std::acos(std::clamp(l.cosOuter, -1.0f, 1.0f));
+    const float fov = std::min(2.0f * halfAngle + 0.1f, 3.0f);
+    const Matrix4 view = glm::lookAtRH(l.position, l.position + dir, up);
+    const Matrix4 projection = glm::perspectiveRH_NO(fov, 1.0f, 0.05f, std::max(l.range, 0.1f));
+    // From clip space to the map's texture coordinates and depth, both 0..1.
+    const Matrix4 toTexture = glm::translate(Matrix4(1), Vector3(0.5f)) * glm::scale(Matrix4(1), Vector3(0.5f));
+    frame_.shadowMatrix = toTexture * projection * view;
+}
+
+void GlRenderer::releaseShadowTarget() {
+    if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+    if (shadowTex_) glDeleteTextures(1, &shadowTex_);
+    shadowFbo_ = shadowTex_ = 0;
+    shadowSize_ = 0;
+}
+
+bool GlRenderer::makeShadowTarget(int size) {
+    if (shadowFbo_ && shadowSize_ == size) return true;
+    releaseShadowTarget();
+    shadowSize_ = size;
+    glGenTextures(1, &shadowTex_);
+    glBindTexture(GL_TEXTURE_2D, shadowTex_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Compared in the sampler and filtered: each look-up is already a 2 x 2 blend of lit and shadowed.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &shadowFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        log_.error("renderer: the shadow map of " + std::to_string(size) + "x" + std::to_string(size) +
+                   " is incomplete; drawn without shadows");
+        releaseShadowTarget();
+        shadowQuality_ = ShadowQuality::Off;
+        return false;
+    }
+    return true;
+}
+
+void GlRenderer::drawShadowMap() {
+    if (frame_.shadowLight < 0) return;
+    if (!makeShadowTarget(shadowQuality_ == ShadowQuality::Full ? 1024 : 512)) {
+        frame_.shadowLight = -1;
+        return;
+    }
+    // What the camera sees is what can shadow what it sees: the flashlight is held beside the eye,
+    // so anything hidden from the camera could only shadow surfaces hidden as well.
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+    glViewport(0, 0, shadowSize_, shadowSize_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // The far sides of closed meshes go into the map, and everything a little deeper still, so lit
+    // faces never shadow themselves.
+    glCullFace(GL_FRONT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);
+    const Matrix4 toTexture = glm::translate(Matrix4(1), Vector3(0.5f)) * glm::scale(Matrix4(1), Vector3(0.5f));
+    const Matrix4 lightViewProj = glm::inverse(toTexture) * frame_.shadowMatrix;
+    const bool mirrored = glm::determinant(glm::mat3(lightViewProj)) < 0;
+    std::tie(stats_.shadowDraws, stats_.shadowTriangles) = drawDepthOnly(lightViewProj, mirrored);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void GlRenderer::drawDepthPass() {
+    // No shading, just the nearest surface of every pixel.
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glCullFace(GL_BACK);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthFunc(GL_LESS);
+    std::tie(stats_.depthDraws, stats_.depthTriangles) = drawDepthOnly(frame_.viewProj, frame_.mirrored);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     // A software rasteriser's threads fill in the depth while this thread prepares the lit pass (10 to
     // 20 % of a house frame on llvmpipe). A tiled GPU would write its tiles out and read them back.
-    if (software_ && !groups.empty()) glFlush();
+    if (software_ && !groups_.empty()) glFlush();
+}
 
-    bool seeThrough = false;
-    const LitProgram* current = nullptr;
-    auto useProgram = [&](int spots, int points, int dirs) {
-        LitProgram& p = litProgram(seeThrough, spots, points, dirs);
-        if (&p == current) return;
-        current = &p;
-        u_ = p.u;
-        glUseProgram(p.id);
-        if (p.frame == frames_) return;
-        p.frame = frames_;
-        glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform3f(u_.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
-        glUniform3f(u_.camPos, s.cameraPosition.x, s.cameraPosition.y, s.cameraPosition.z);
-        glUniform4f(u_.fog, float(s.fogMode), s.fogDensity, s.fogStart, s.fogEnd);
-        glUniform3f(u_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
-    };
-    glVertexAttrib3f(4, 0, 0, 0);  // no per-vertex emission outside batches
-    unsigned boundTex = ~0u;
-    auto bindTexture = [&](unsigned id) {
-        if (id != boundTex) glBindTexture(GL_TEXTURE_2D, boundTex = id);
-    };
-    auto useLights = [&](const DrawItem& it) {
-        const int count = it.lightCount;
-        Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
-        int kinds[3] = {0, 0, 0};  // spot, point, directional
-        int n = 0;
-        for (const int type : {2, 1, 0})
-            for (int i = 0; i < count; ++i) {
-                const LightItem& l = lights[it.lights[i]];
-                if (l.type != type) continue;
-                ++kinds[2 - type];
-                lp[n] = Vector4(l.position, 0);
-                lc[n] = Vector4(l.color, type == 0 ? 0.0f : 1.0f / std::max(l.range * l.range, 1e-6f));
-                ld[n] = Vector4(l.direction, type == 2 ? l.cosOuter : -3.0f);
-                lk[n] = Vector4(type == 2 ? l.cosInner : -2.0f, 0, 0, 0);
-                ++n;
-            }
-        stats_.lightsUsed += n;
-        useProgram(kinds[0], kinds[1], kinds[2]);
-        if (n) {
-            glUniform4fv(u_.lightPos, GLsizei(n), glm::value_ptr(lp[0]));
-            glUniform4fv(u_.lightDir, GLsizei(n), glm::value_ptr(ld[0]));
-            glUniform4fv(u_.lightColor, GLsizei(n), glm::value_ptr(lc[0]));
-            glUniform4fv(u_.lightCone, GLsizei(n), glm::value_ptr(lk[0]));
+void GlRenderer::useLitProgram(int spots, int points, int dirs, bool shadowed) {
+    const int taps = !shadowed ? 0 : (shadowQuality_ == ShadowQuality::Full ? 4 : 1);
+    LitProgram& p = litProgram(frame_.seeThrough, spots, points, dirs, taps);
+    if (&p == frame_.program) return;
+    frame_.program = &p;
+    u_ = p.u;
+    glUseProgram(p.id);
+    if (p.frame == frames_) return;
+    p.frame = frames_;
+    const FrameSetup& s = *frame_.setup;
+    glUniformMatrix4fv(u_.viewProj, 1, GL_FALSE, glm::value_ptr(frame_.viewProj));
+    glUniform3f(u_.ambient, s.ambient.r, s.ambient.g, s.ambient.b);
+    glUniform3f(u_.camPos, s.cameraPosition.x, s.cameraPosition.y, s.cameraPosition.z);
+    glUniform4f(u_.fog, float(s.fogMode), s.fogDensity, s.fogStart, s.fogEnd);
+    glUniform3f(u_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    if (taps) {
+        glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, glm::value_ptr(frame_.shadowMatrix));
+        glUniform2f(u_.shadowTexel, 1.0f / float(shadowSize_), 1.0f / float(shadowSize_));
+    }
+}
+
+void GlRenderer::useLights(const DrawItem& it) {
+    const std::vector<LightItem>& lights = *frame_.lights;
+    const int count = it.lightCount;
+    Vector4 lp[kMaxLights], ld[kMaxLights], lc[kMaxLights], lk[kMaxLights];
+    int kinds[3] = {0, 0, 0};  // spot, point, directional
+    int n = 0;
+    // The shadowing spot light goes first: the shader looks up its map for the first spot only.
+    bool shadowed = false;
+    int order[kMaxLights];
+    int ordered = 0;
+    for (int i = 0; i < count; ++i)
+        if (int(it.lights[i]) == frame_.shadowLight) {
+            order[ordered++] = i;
+            shadowed = true;
         }
-    };
-    // A big mesh, or a see-through one, is drawn from its cached GPU copy with its own material.
-    auto drawOne = [&](DrawItem& it) {
-        useLights(it);
-        const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
-        glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
-        glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
-        glUniform4f(u_.texST, it.texST.x, it.texST.y, it.texST.z, it.texST.w);
-        setColor(u_.color, it.color);
-        glUniform3f(u_.emission, it.emission.r, it.emission.g, it.emission.b);
-        bindTexture(it.textureId);
-        glBindVertexArray(it.vao);
-        glDrawElements(GL_TRIANGLES, it.indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats_.drawn;
-        ++stats_.batches;
-        stats_.triangles += it.indexCount / 3;
-    };
+    for (const int type : {2, 1, 0})
+        for (int i = 0; i < count; ++i)
+            if (lights[it.lights[i]].type == type && int(it.lights[i]) != frame_.shadowLight) order[ordered++] = i;
+    for (int k = 0; k < ordered; ++k) {
+        const LightItem& l = lights[it.lights[order[k]]];
+        const int type = l.type;
+        ++kinds[2 - type];
+        lp[n] = Vector4(l.position, 0);
+        lc[n] = Vector4(l.color, type == 0 ? 0.0f : 1.0f / std::max(l.range * l.range, 1e-6f));
+        ld[n] = Vector4(l.direction, type == 2 ? l.cosOuter : -3.0f);
+        lk[n] = Vector4(type == 2 ? l.cosInner : -2.0f, 0, 0, 0);
+        ++n;
+    }
+    stats_.lightsUsed += n;
+    useLitProgram(kinds[0], kinds[1], kinds[2], shadowed);
+    if (n) {
+        glUniform4fv(u_.lightPos, GLsizei(n), glm::value_ptr(lp[0]));
+        glUniform4fv(u_.lightDir, GLsizei(n), glm::value_ptr(ld[0]));
+        glUniform4fv(u_.lightColor, GLsizei(n), glm::value_ptr(lc[0]));
+        glUniform4fv(u_.lightCone, GLsizei(n), glm::value_ptr(lk[0]));
+    }
+}
 
-    // Lit pass: only the surface the depth pass kept is shaded.
+void GlRenderer::bindTexture(unsigned id) {
+    if (id != frame_.boundTexture) glBindTexture(GL_TEXTURE_2D, frame_.boundTexture = id);
+}
+
+void GlRenderer::drawOwnMesh(DrawItem& it) {
+    // A big mesh, or a see-through one, is drawn from its cached GPU copy with its own material.
+    useLights(it);
+    const glm::mat3 normalMat = glm::transpose(glm::inverse(glm::mat3(it.model)));
+    glUniformMatrix4fv(u_.model, 1, GL_FALSE, glm::value_ptr(it.model));
+    glUniformMatrix3fv(u_.normalMat, 1, GL_FALSE, glm::value_ptr(normalMat));
+    glUniform4f(u_.texST, it.texST.x, it.texST.y, it.texST.z, it.texST.w);
+    setColor(u_.color, it.color);
+    glUniform3f(u_.emission, it.emission.r, it.emission.g, it.emission.b);
+    bindTexture(it.textureId);
+    glBindVertexArray(it.vao);
+    glDrawElements(GL_TRIANGLES, it.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawn;
+    ++stats_.batches;
+    stats_.triangles += it.indexCount / 3;
+}
+
+void GlRenderer::drawLitPass() {
+    // Only the surface the depth pass kept is shaded.
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glVertexAttrib3f(4, 0, 0, 0);  // no per-vertex emission outside batches
+    if (frame_.shadowLight >= 0) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadowTex_);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    const Matrix4 identity(1);
     const glm::mat3 identity3(1);
-    for (const Group& g : groups) {
-        setCull(g);
+    for (const BatchGroup& g : groups_) {
+        setCull(g, frame_.mirrored);
         if (g.big) {
-            drawOne(*g.big);
+            drawOwnMesh(*g.big);
             continue;
         }
         useLights(*g.items[0]);
@@ -892,25 +1087,25 @@ void GlRenderer::drawScene(const FrameSetup& s, std::vector<DrawItem>& items, co
         stats_.triangles += int(g.count / 3);
     }
     glDisable(GL_CULL_FACE);
-    if (!transparent.empty()) {
-        // A see-through box shows only its near side, as one layer of glass.
-        seeThrough = true;
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        for (DrawItem* it : transparent) drawOne(*it);
-        glDisable(GL_BLEND);
-    }
-    glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
-    glBindVertexArray(0);
-    if (scaled) {
-        // Up to the frame's size, smoothed; the interface is then drawn over it at full size.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
-        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-        glViewport(0, 0, width_, height_);
-    }
+}
+
+void GlRenderer::drawTransparent() {
+    if (transparent_.empty()) return;
+    // A see-through box shows only its near side, as one layer of glass.
+    frame_.seeThrough = true;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (DrawItem* it : transparent_) drawOwnMesh(*it);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderer::resolveSceneTarget() {
+    // Up to the frame's size, smoothed; the interface is then drawn over it at full size.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glViewport(0, 0, width_, height_);
 }
 
 void GlRenderer::pickLights(DrawItem& it, const std::vector<LightItem>& lights) {

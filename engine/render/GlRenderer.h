@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/OcclusionBuffer.h"
 #include "engine/render/OverlayDrawList.h"
+#include "engine/render/ShadowQuality.h"
 #include "engine/render/Texture.h"
 
 namespace hex {
@@ -45,7 +47,9 @@ struct LightItem {
     Vector3 color{1};            // colour times intensity
     float range = 10;
     float cosOuter = 0, cosInner = 1;
+    bool shadows = false;  // a spot light that casts them (the first such one does)
 };
+
 
 struct FrameSetup {
     Matrix4 view{1}, projection{1};
@@ -82,11 +86,17 @@ public:
     int height() const { return height_; }
 
     struct Stats {
-        int drawn = 0, culled = 0, lightsUsed = 0, batches = 0;  // batches = draw calls of the 3D frame
+        int drawn = 0, culled = 0, lightsUsed = 0, batches = 0;  // batches = draw calls of the lit pass
         int hidden = 0;  // in the frustum but behind the big occluders
         int triangles = 0;  // handed to the lit pass
+        int depthDraws = 0, depthTriangles = 0;    // the depth pass before it
+        int shadowDraws = 0, shadowTriangles = 0;  // the flashlight's shadow map
     };
     const Stats& stats() const { return stats_; }
+
+    ShadowQuality shadowQuality() const { return shadowQuality_; }
+    /// Overrides the choice made at start (benchmarks and tests compare them).
+    void setShadowQuality(ShadowQuality q) { shadowQuality_ = q; }
 
 private:
     struct GpuMesh {
@@ -112,7 +122,43 @@ private:
     void releaseSceneTarget();
     /// Binds the target the scene is drawn into: the frame itself, or (true) a smaller one at `scale`.
     bool bindSceneTarget(float scale);
+    /// Scales the smaller scene target up into the frame.
+    void resolveSceneTarget();
     static void pickLights(DrawItem& it, const std::vector<LightItem>& lights);
+
+    // The steps of drawScene, in order.
+    /// Fills the item's bounds and GPU handles; false when it lies outside the view.
+    bool prepareItem(DrawItem& it, const Vector4 (&planes)[6]);
+    void cullToView(std::vector<DrawItem>& items);
+    void hideOccluded();
+    void sortForDrawing();
+    void buildBatches();
+    void appendToBatch(const DrawItem& it);
+    void uploadBatches();
+    void pickShadowLight();
+    void drawShadowMap();
+    void drawDepthPass();
+    void drawLitPass();
+    void drawTransparent();
+
+    // Shared by the passes.
+    struct BatchGroup {
+        size_t first = 0, count = 0;             // range of indices in the frame's batch buffer
+        uint32_t lowVertex = 0, highVertex = 0;  // the vertices they use (the driver then shades only those)
+        DrawItem* big = nullptr;                 // or one mesh drawn on its own
+        DrawItem* const* items = nullptr;
+        size_t itemCount = 0;
+        bool cull = false;
+    };
+    void setCull(const BatchGroup& g, bool mirrored);
+    /// Every opaque group with only depth written, through `viewProj`; returns draws and triangles.
+    std::pair<int, int> drawDepthOnly(const Matrix4& viewProj, bool mirrored);
+    void useLitProgram(int spots, int points, int dirs, bool shadowed);
+    void useLights(const DrawItem& it);
+    void bindTexture(unsigned id);
+    void drawOwnMesh(DrawItem& it);
+    bool makeShadowTarget(int size);
+    void releaseShadowTarget();
 
     Log& log_;
     unsigned overlayProgram_ = 0;
@@ -130,7 +176,7 @@ private:
     std::unordered_map<const Texture*, GpuTexture> textures_;
     struct LitUniforms {
         int model, viewProj, normalMat, texST, color, emission, ambient, camPos, fog, fogColor, lightPos, lightDir,
-            lightColor, lightCone, tex;
+            lightColor, lightCone, tex, shadowMap, shadowMatrix, shadowTexel;
     } u_{};
     struct LitProgram {
         unsigned id = 0;
@@ -138,8 +184,8 @@ private:
         int frame = -1;  // frame whose camera and fog it was given
         bool failed = false;
     };
-    LitProgram& litProgram(bool seeThrough, int spots, int points, int dirs);
-    std::unordered_map<int, LitProgram> lit_;  // by see-through and the count of each kind of light
+    LitProgram& litProgram(bool seeThrough, int spots, int points, int dirs, int shadowTaps = 0);
+    std::unordered_map<int, LitProgram> lit_;  // by see-through, shadow look-ups and the count of each kind of light
     std::string litError_;
     int overlayScreen_ = -1, overlayTex_ = -1;
     Stats stats_;
@@ -152,6 +198,25 @@ private:
     bool software_ = false;  // drawn by a rasteriser on the CPU (Mesa's llvmpipe here)
     std::vector<float> batchVerts_;
     std::vector<uint32_t> batchIndices_;
+
+    ShadowQuality shadowQuality_ = ShadowQuality::Full;
+    unsigned shadowFbo_ = 0, shadowTex_ = 0;
+    int shadowSize_ = 0;
+
+    // What the passes of the frame being drawn share.
+    struct FrameState {
+        const FrameSetup* setup = nullptr;
+        const std::vector<LightItem>* lights = nullptr;
+        Matrix4 viewProj{1};
+        bool mirrored = false;     // the camera's matrix mirrors (a left-handed world's does)
+        int shadowLight = -1;      // index of the spot light whose shadow map is drawn, or -1
+        Matrix4 shadowMatrix{1};   // world to the shadow map's texture coordinates and depth
+        bool seeThrough = false;   // drawing the see-through objects
+        const LitProgram* program = nullptr;
+        unsigned boundTexture = ~0u;
+    } frame_;
+    std::vector<DrawItem*> opaque_, transparent_;
+    std::vector<BatchGroup> groups_;
 };
 
 }  // namespace hex

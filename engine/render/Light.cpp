@@ -11,7 +11,8 @@ void Light::reflect(TypeBuilder<Light>& t) {
         .field("intensity", &Light::intensity)
         .field("range", &Light::range)
         .field("spotAngle", &Light::spotAngle)
-        .field("spotSoftness", &Light::spotSoftness);
+        .field("spotSoftness", &Light::spotSoftness)
+        .field("shadows", &Light::shadows);
 }
 HEX_REGISTER(Light, Component)
 

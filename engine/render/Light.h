@@ -20,6 +20,7 @@ public:
     float range = 10;            // metres; spot and point fade to nothing there
     float spotAngle = 30;        // full cone angle, degrees
     float spotSoftness = 0.35f;  // share of the cone's half-angle given to the soft edge
+    bool shadows = false;        // a spot light whose light objects block (one per scene is drawn so)
 
     /// The kind named by `type`; an unknown name reads as a point light, logged once.
     LightType kind() const;

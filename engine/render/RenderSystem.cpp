@@ -113,7 +113,14 @@ void RenderSystem::setAmbient(const Color& c) {
 RenderSystem::Stats RenderSystem::stats() const {
     if (!gl_) return {};
     const auto& s = gl_->stats();
-    return {s.drawn, s.culled, s.lightsUsed, s.batches, s.hidden, s.triangles};
+    return {s.drawn,      s.culled,         s.lightsUsed,  s.batches,        s.hidden,
+            s.triangles,  s.depthDraws,     s.depthTriangles, s.shadowDraws, s.shadowTriangles};
+}
+
+ShadowQuality RenderSystem::shadowQuality() const { return gl_ ? gl_->shadowQuality() : ShadowQuality::Off; }
+
+void RenderSystem::setShadowQuality(ShadowQuality q) {
+    if (gl_) gl_->setShadowQuality(q);
 }
 
 void RenderSystem::render() {
@@ -139,11 +146,30 @@ void RenderSystem::gatherAndDraw() {
         gl_->clearOnly(rs ? rs->skyColor : Color(0, 0, 0, 1));
         return;
     }
+    const FrameSetup setup = frameSetup(*cam, rs);
+    std::vector<DrawItem> items;
+    std::vector<LightItem> lights;
+    for (SceneObject* o : objects) {
+        if (!o->activeInHierarchy()) continue;
+        for (auto& c : o->components()) {
+            if (c->destroyed() || !c->enabled()) continue;
+            if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
+                DrawItem it;
+                if (drawItem(*r, it)) items.push_back(std::move(it));
+            } else if (auto* l = dynamic_cast<Light*>(c.get())) {
+                if (l->intensity > 0) lights.push_back(lightItem(*l));
+            }
+        }
+    }
+    gl_->drawScene(setup, items, lights);
+}
+
+FrameSetup RenderSystem::frameSetup(const Camera& cam, const RenderSettings* rs) {
     FrameSetup setup;
-    setup.view = cam->viewMatrix();
-    setup.projection = cam->projectionMatrix();
-    setup.cameraPosition = cam->transform().position();
-    setup.clearColor = rs ? rs->skyColor : cam->backgroundColor;
+    setup.view = cam.viewMatrix();
+    setup.projection = cam.projectionMatrix();
+    setup.cameraPosition = cam.transform().position();
+    setup.clearColor = rs ? rs->skyColor : cam.backgroundColor;
     setup.ambient = ambient();
     setup.renderScale = std::clamp(engine_.app().renderScale, 0.25f, 1.0f);
     if (paced() && engine_.app().dynamicResolution)
@@ -155,57 +181,52 @@ void RenderSystem::gatherAndDraw() {
         setup.fogEnd = rs->fogEnd;
         setup.fogColor = rs->fogColor;
     }
+    return setup;
+}
 
-    std::vector<DrawItem> items;
-    std::vector<LightItem> lights;
-    for (SceneObject* o : objects) {
-        if (!o->activeInHierarchy()) continue;
-        for (auto& c : o->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            if (auto* r = dynamic_cast<MeshRenderer*>(c.get())) {
-                DrawItem it;
-                it.mesh = r->mesh.ptr;
-                it.texture = r->mainTexture.ptr;
-                if (!it.mesh) {
-                    if (r->mesh.name.empty()) continue;  // nothing assigned yet
-                    if (r->reportedMesh_ != r->mesh.name) {
-                        r->reportedMesh_ = r->mesh.name;
-                        engine_.log().warn("MeshRenderer on '" + o->path() + "': no mesh named '" + r->mesh.name +
-                                           "'; drawn as a stand-in");
-                    }
-                    it.mesh = standInMesh();
-                    it.texture = standInTexture();
-                } else if (!it.texture && !r->mainTexture.name.empty()) {
-                    if (r->reportedTexture_ != r->mainTexture.name) {
-                        r->reportedTexture_ = r->mainTexture.name;
-                        engine_.log().warn("MeshRenderer on '" + o->path() + "': no texture named '" +
-                                           r->mainTexture.name + "'; drawn as a stand-in");
-                    }
-                    it.texture = standInTexture();
-                }
-                it.model = o->transform().localToWorld();
-                it.color = r->color;
-                it.emission = r->emission;
-                it.texST = Vector4(r->textureScale, r->textureOffset);
-                it.transparent = r->transparent;
-                items.push_back(std::move(it));
-            } else if (auto* l = dynamic_cast<Light*>(c.get())) {
-                if (l->intensity <= 0) continue;
-                LightItem li;
-                const LightType k = l->kind();
-                li.type = k == LightType::Directional ? 0 : (k == LightType::Point ? 1 : 2);
-                li.position = o->transform().position();
-                li.direction = glm::normalize(o->transform().forward());
-                li.color = Vector3(l->color.r, l->color.g, l->color.b) * l->intensity;
-                li.range = std::max(l->range, 1e-3f);
-                const float half = std::clamp(l->spotAngle, 0.1f, 179.0f) * 0.5f;
-                li.cosOuter = std::cos(half * kDegToRad);
-                li.cosInner = std::cos(half * (1.0f - std::clamp(l->spotSoftness, 0.01f, 1.0f)) * kDegToRad);
-                lights.push_back(li);
-            }
+bool RenderSystem::drawItem(MeshRenderer& r, DrawItem& it) {
+    const SceneObject& o = r.object();
+    it.mesh = r.mesh.ptr;
+    it.texture = r.mainTexture.ptr;
+    if (!it.mesh) {
+        if (r.mesh.name.empty()) return false;  // nothing assigned yet
+        if (r.reportedMesh_ != r.mesh.name) {
+            r.reportedMesh_ = r.mesh.name;
+            engine_.log().warn("MeshRenderer on '" + o.path() + "': no mesh named '" + r.mesh.name +
+                               "'; drawn as a stand-in");
         }
+        it.mesh = standInMesh();
+        it.texture = standInTexture();
+    } else if (!it.texture && !r.mainTexture.name.empty()) {
+        if (r.reportedTexture_ != r.mainTexture.name) {
+            r.reportedTexture_ = r.mainTexture.name;
+            engine_.log().warn("MeshRenderer on '" + o.path() + "': no texture named '" + r.mainTexture.name +
+                               "'; drawn as a stand-in");
+        }
+        it.texture = standInTexture();
     }
-    gl_->drawScene(setup, items, lights);
+    it.model = o.transform().localToWorld();
+    it.color = r.color;
+    it.emission = r.emission;
+    it.texST = Vector4(r.textureScale, r.textureOffset);
+    it.transparent = r.transparent;
+    return true;
+}
+
+LightItem RenderSystem::lightItem(const Light& l) {
+    const Transform& t = l.object().transform();
+    LightItem li;
+    const LightType k = l.kind();
+    li.type = k == LightType::Directional ? 0 : (k == LightType::Point ? 1 : 2);
+    li.position = t.position();
+    li.direction = glm::normalize(t.forward());
+    li.color = Vector3(l.color.r, l.color.g, l.color.b) * l.intensity;
+    li.range = std::max(l.range, 1e-3f);
+    const float half = std::clamp(l.spotAngle, 0.1f, 179.0f) * 0.5f;
+    li.cosOuter = std::cos(half * kDegToRad);
+    li.cosInner = std::cos(half * (1.0f - std::clamp(l.spotSoftness, 0.01f, 1.0f)) * kDegToRad);
+    li.shadows = l.shadows && k == LightType::Spot;
+    return li;
 }
 
 void RenderSystem::afterGUI() {

@@ -9,13 +9,20 @@
 #include "engine/core/Ref.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/render/ResolutionGovernor.h"
+#include "engine/render/ShadowQuality.h"
 
 namespace hex {
 
+class Camera;
 class Engine;
 class Window;
 class GlRenderer;
+class Light;
+class MeshRenderer;
 class RenderSettings;
+struct DrawItem;
+struct FrameSetup;
+struct LightItem;
 
 /// Draws the scene from Camera::main and then the interface overlay. Window mode: an SDL window with a
 /// GL 3.3 core context; Offscreen: SDL's offscreen driver, drawn into a framebuffer; Headless: nothing
@@ -54,11 +61,19 @@ public:
     void finish();
 
     struct Stats {
-        int drawn = 0, culled = 0, lights = 0, drawCalls = 0;
+        int drawn = 0, culled = 0, lights = 0, drawCalls = 0;  // drawCalls: of the lit pass
         int hidden = 0;  // in view but behind walls, left out
         int triangles = 0;  // handed to the lit pass
+        int depthDraws = 0, depthTriangles = 0;    // the depth pass before it
+        int shadowDraws = 0, shadowTriangles = 0;  // the flashlight's shadow map
+        int allDraws() const { return drawCalls + depthDraws + shadowDraws; }
+        int allTriangles() const { return triangles + depthTriangles + shadowTriangles; }
     };
     Stats stats() const;
+
+    /// How the flashlight's shadows are drawn: chosen at start (Off in headless runs).
+    ShadowQuality shadowQuality() const;
+    void setShadowQuality(ShadowQuality q);
 
     // RenderSettings tell the system when they come and go.
     void settingsEnabled(RenderSettings& s);
@@ -66,6 +81,11 @@ public:
 
 private:
     void gatherAndDraw();
+    FrameSetup frameSetup(const Camera& cam, const RenderSettings* rs);
+    /// The item for a renderer's mesh, with the stand-in (and one log line) for a missing asset; false
+    /// when it has nothing assigned yet.
+    bool drawItem(MeshRenderer& r, DrawItem& it);
+    static LightItem lightItem(const Light& l);
     void pace();
     /// A window kept to the target frame rate by waiting, not by vertical sync.
     bool paced() const;

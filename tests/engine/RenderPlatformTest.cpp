@@ -265,11 +265,14 @@ TEST(PngWriter, ReadsBackTopRowFirstAndCompressed) {
         ASSERT_EQ(w, c.w);
         ASSERT_EQ(h, c.h);
         ASSERT_EQ(back.size(), rgba.size());
-        for (int y = 0; y < h; ++y)  // the file's first row is GL's last
+        for (int y = 0; y < h; ++y) {  // the file's first row is GL's last
             ASSERT_EQ(std::memcmp(&back[size_t(y) * size_t(w) * 4], &rgba[size_t(h - 1 - y) * size_t(w) * 4],
                                   size_t(w) * 4), 0)
                 << c.w << "x" << c.h << " row " << y;
-        if (c.w * c.h > 10000) EXPECT_LT(png.size(), rgba.size() / 10) << "a dim frame compresses well";
+        }
+        if (c.w * c.h > 10000) {
+            EXPECT_LT(png.size(), rgba.size() / 10) << "a dim frame compresses well";
+        }
     }
 }
 

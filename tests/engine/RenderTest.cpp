@@ -162,6 +162,62 @@ TEST_F(RenderFixture, SpotConeHasASoftEdge) {
     EXPECT_GE(between, 3) << "a soft falloff from " << row.front() << " to " << row.back();
 }
 
+TEST_F(RenderFixture, ShadowingSpotLightLeavesTheWallBehindAPostDark) {
+    // The light stands 1.5 m right of the camera; a post between it and the wall throws its shadow
+    // onto the wall at the centre of the camera's view, where the camera itself sees the wall.
+    box("Back", {0, 0, 5}, {20, 20, 0.2f}, Color(0.8f, 0.8f, 0.8f, 1));
+    box("Post", {0.75f, 0, 2.5f}, {0.3f, 3, 0.3f}, Color(0.8f, 0.8f, 0.8f, 1));
+    auto& lamp = scene().createObject("Lamp");
+    lamp.transform().setPosition({1.5f, 0, 0});
+    auto* l = lamp.addComponent<Light>();
+    l->type = "spot";
+    l->intensity = 3;
+    l->range = 20;
+    l->spotAngle = 70;
+    l->shadows = true;
+    struct Case {
+        ShadowQuality quality;
+        bool shadows;
+        bool dark;
+    };
+    for (const Case c : {Case{ShadowQuality::Full, true, true}, Case{ShadowQuality::Cheap, true, true},
+                         Case{ShadowQuality::Off, true, false}, Case{ShadowQuality::Full, false, false}}) {
+        render->setShadowQuality(c.quality);
+        l->shadows = c.shadows;
+        frame();
+        const float shadow = meanLuma(155, 85, 165, 95);
+        const float beside = meanLuma(105, 85, 115, 95);  // 0.6 m left of the shadow, in the light
+        SCOPED_TRACE(int(c.quality) * 10 + int(c.shadows));
+        EXPECT_GT(beside, 0.3f);
+        if (c.dark)
+            EXPECT_LT(shadow, beside * 0.3f) << "the post's shadow";
+        else
+            EXPECT_GT(shadow, beside * 0.8f) << "no shadow drawn";
+        EXPECT_EQ(render->stats().shadowDraws > 0, c.dark) << "a shadow map is drawn only when used";
+    }
+}
+
+TEST_F(RenderFixture, LitFacesDoNotShadowThemselves) {
+    // A floor and a wall under a shadowing light at a grazing angle: no stripes of self-shadow.
+    box("Floor", {0, -1, 5}, {10, 0.2f, 12}, Color(0.8f, 0.8f, 0.8f, 1));
+    box("Back", {0, 0, 8}, {10, 6, 0.2f}, Color(0.8f, 0.8f, 0.8f, 1));
+    Light* l = flashlight();
+    l->shadows = true;
+    l->spotAngle = 80;
+    for (const ShadowQuality q : {ShadowQuality::Full, ShadowQuality::Cheap}) {
+        render->setShadowQuality(q);
+        frame();
+        std::vector<uint8_t> lit = pixels;
+        render->setShadowQuality(ShadowQuality::Off);
+        frame();
+        int darker = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4)
+            if (int(pixels[i]) - int(lit[i]) > 8) ++darker;
+        EXPECT_LT(darker, 320 * 180 / 200) << "pixels the shadow map darkened with nothing in the way, quality "
+                                          << int(q);
+    }
+}
+
 TEST_F(RenderFixture, AmbientColourChangesTheImageAndMirrorsTheSettings) {
     darkRoom();
     frame();
