@@ -1,4 +1,4 @@
-// Rendering cost on the software rasteriser, offscreen.
+// Rendering cost on the software rasteriser, offscreen or in a window.
 //
 //   render_frame                 frame of a house-sized scene (~400 boxes, several lights, fog) at
 //                                1280x720 beside a clear-and-present-only frame, medians and their ratio
@@ -10,6 +10,12 @@
 //                                alone costs the rasteriser
 //   render_frame --level         the game's own level "Scen" instead, as the player sees it on arrival
 //                                (its simulation runs too)
+//   render_frame --window        the house in a real window (under Xvfb, say), presented with a swap of
+//                                buffers each frame and no vertical sync, as the Godot peer draws it: one
+//                                window, house and empty frames alternating in blocks, wall time per frame
+//   render_frame --shadows Q     the flashlight's shadows off, cheap or full (default: the renderer's
+//                                choice for the driver: cheap on a CPU rasteriser, full on a GPU)
+//   render_frame --frames N      timed frames of each state in the window (default 600)
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +29,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +44,8 @@
 #include "engine/render/RenderSystem.h"
 #include "BenchCommon.h"
 
+#include <SDL2/SDL.h>
+
 extern char** environ;
 
 using namespace hex;
@@ -46,13 +55,17 @@ namespace {
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-std::unique_ptr<Engine> makeEngine(int w, int h) {
+std::unique_ptr<Engine> makeEngine(int w, int h, EngineConfig::Mode mode = EngineConfig::Mode::Offscreen) {
     EngineConfig cfg;
-    cfg.mode = EngineConfig::Mode::Offscreen;
+    cfg.mode = mode;
     cfg.width = w;
     cfg.height = h;
     auto e = std::make_unique<Engine>(cfg);
     e->log().setEcho(false);
+    // Frames as fast as they come: no vertical sync, no pacing, no change of resolution.
+    e->app().vSyncCount = 0;
+    e->app().targetFrameRate = -1;
+    e->app().dynamicResolution = false;
     e->scenes().setLoader([](Scene&) { return true; });
     e->scenes().loadNow("Scen");
     e->addSystem(std::make_unique<RenderSystem>(*e));
@@ -69,8 +82,8 @@ std::unique_ptr<Engine> makeLevelEngine(int w, int h) {
     return hexbench::loadLevel(cfg);
 }
 
-void addBox(Scene& s, const std::string& name, Vector3 pos, Vector3 size, const std::shared_ptr<Texture>& tex,
-            Color color) {
+SceneObject& addBox(Scene& s, const std::string& name, Vector3 pos, Vector3 size, const std::shared_ptr<Texture>& tex,
+                    Color color) {
     auto& o = s.createObject(name);
     o.transform().setPosition(pos);
     auto* r = o.addComponent<MeshRenderer>();
@@ -78,6 +91,7 @@ void addBox(Scene& s, const std::string& name, Vector3 pos, Vector3 size, const 
     r->mesh.name = "box";
     r->mainTexture.ptr = tex;
     r->color = color;
+    return o;
 }
 
 Light* addLight(Scene& s, const char* type, Vector3 pos, Vector3 euler, Color c, float intensity, float range) {
@@ -107,8 +121,10 @@ void addViewer(Scene& s) {
 }
 
 /// A dark two-storey-sized house: 4 x 5 rooms of 5 x 5 m with floors, ceilings, walls with door gaps
-/// and furniture, ~400 boxes; a flashlight, a lamp in some rooms, and moonlight.
+/// and furniture, ~400 boxes; a flashlight (casting shadows, as the game's does), a lamp in some rooms,
+/// and moonlight. Everything but the flashlight hangs under the object "House".
 int buildHouse(Scene& s, bool bare) {
+    Transform& house = s.createObject("House").transform();
     std::shared_ptr<Texture> planks, paper;  // none when bare
     if (!bare) {
         planks = makeCheckerTexture(64, 8, Color(0.45f, 0.33f, 0.22f, 1), Color(0.38f, 0.27f, 0.18f, 1));
@@ -117,7 +133,7 @@ int buildHouse(Scene& s, bool bare) {
     const Color white(1, 1, 1, 1);
     int boxes = 0;
     auto box = [&](Vector3 p, Vector3 size, const std::shared_ptr<Texture>& t, Color c = Color(1, 1, 1, 1)) {
-        addBox(s, "box" + std::to_string(boxes++), p, size, t, c);
+        addBox(s, "box" + std::to_string(boxes++), p, size, t, c).transform().setParent(&house, true);
     };
     const float room = 5, height = 3;
     for (int rx = 0; rx < 4; ++rx)
@@ -155,12 +171,15 @@ int buildHouse(Scene& s, bool bare) {
     }
     Light* flash = addLight(s, "spot", {0, 0, 0}, {0, 0, 0}, Color(1, 0.86f, 0.66f, 1), 2.4f, 18);
     flash->spotAngle = 46;
-    flash->spotSoftness = 0.45f;
+    flash->spotSoftness = 0.2f;
+    flash->shadows = true;
     flash->object().transform().setParent(&s.find("Main Camera")->transform(), false);
     for (int i = 0; i < 5; ++i)
         addLight(s, "point", {2.5f + 5.0f * float(i % 4), 2.4f, 2.5f + 5.0f * float(i)}, {0, 0, 0},
-                 Color(1, 0.6f, 0.3f, 1), 0.8f, 4.5f);
-    addLight(s, "directional", {0, 10, 0}, {50, 160, 0}, Color(0.35f, 0.4f, 0.6f, 1), 0.12f, 100);
+                 Color(1, 0.6f, 0.3f, 1), 0.8f, 4.5f)
+            ->object().transform().setParent(&house, true);
+    addLight(s, "directional", {0, 10, 0}, {50, 160, 0}, Color(0.35f, 0.4f, 0.6f, 1), 0.12f, 100)
+        ->object().transform().setParent(&house, true);
     return boxes;
 }
 
@@ -238,7 +257,116 @@ int startup(const char* self) {
     return m <= 300 ? 0 : 1;
 }
 
-int frameCost(const char* shot, float scale, bool bare, bool level) {
+struct Options {
+    const char* shot = nullptr;
+    float scale = 1;
+    bool bare = false, level = false, window = false;
+    int frames = 600;
+    std::optional<ShadowQuality> shadows;
+};
+
+const char* shadowName(ShadowQuality q) {
+    return q == ShadowQuality::Off ? "off" : (q == ShadowQuality::Cheap ? "cheap" : "full");
+}
+
+void applyShadows(RenderSystem& r, const Options& o) {
+    if (o.shadows) r.setShadowQuality(*o.shadows);
+}
+
+/// The draws and triangles of every pass of the last frame: what a phone-class GPU would be handed.
+void printFrameWork(const RenderSystem& r) {
+    const auto st = r.stats();
+    std::printf("frame work: %d draw calls, %d triangles (shadow map %d / %d, depth pass %d / %d, lit pass %d / %d); "
+                "shadows %s\n",
+                st.allDraws(), st.allTriangles(), st.shadowDraws, st.shadowTriangles, st.depthDraws,
+                st.depthTriangles, st.drawCalls, st.triangles, shadowName(r.shadowQuality()));
+}
+
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+/// Wall time of each of `frames` whole frames (events, update, drawing, the swap), back to back.
+std::vector<double> windowFrames(Engine& e, int frames) {
+    std::vector<double> t;
+    t.reserve(size_t(frames));
+    auto last = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        SDL_PumpEvents();
+        e.frame(1.0f / 60);
+        const auto now = Clock::now();
+        t.push_back(ms(now - last));
+        last = now;
+    }
+    return t;
+}
+
+double mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+}
+
+/// The house and the empty frame in one real window, as the peer measures them: 60 frames of each to
+/// warm up, then 5 blocks of each state alternately, the first 2 frames after each switch dropped.
+int windowCost(const Options& o) {
+    auto e = makeEngine(1280, 720, EngineConfig::Mode::Window);
+    auto* r = e->system<RenderSystem>();
+    if (!r->drawing()) {
+        std::printf("no window: %s\n", r->startError().c_str());
+        return 1;
+    }
+    applyShadows(*r, o);
+    Scene& s = e->scenes().current();
+    addViewer(s);
+    const int boxes = buildHouse(s, o.bare);
+    SceneObject* house = s.find("House");
+    Light* flash = s.find("Main Camera")->getComponentInChildren<Light>();
+    // The empty frame: the same window, camera and settings with the house and its lights hidden.
+    auto show = [&](bool on) {
+        house->setActive(on);
+        if (flash) flash->setEnabled(on);
+    };
+    const int blocks = 5, perBlock = std::max(o.frames / blocks, 1) + 2;
+    show(false);
+    windowFrames(*e, 60);
+    show(true);
+    windowFrames(*e, 60);
+    std::vector<double> houseT, clearT;
+    double houseCpu = 0, clearCpu = 0;
+    RenderSystem::Stats st;
+    for (int b = 0; b < blocks; ++b)
+        for (const bool on : {true, false}) {
+            show(on);
+            const double cpu0 = processCpuMs();
+            std::vector<double> t = windowFrames(*e, perBlock);
+            (on ? houseCpu : clearCpu) += processCpuMs() - cpu0;
+            if (on) st = r->stats();
+            (on ? houseT : clearT).insert((on ? houseT : clearT).end(), t.begin() + 2, t.end());
+        }
+    const double hm = mean(houseT), cm = mean(clearT);
+    const int n = int(houseT.size());
+    std::printf("window 1280x720, presented, no vertical sync; %d timed frames of each state\n", n);
+    std::printf("house frame (%d boxes, %s; %d drawn, %d outside the view, %d behind walls): %.3f ms mean, %.3f ms median\n",
+                boxes, o.bare ? "no lights, textures or fog" : "7 lights, fog", st.drawn, st.culled, st.hidden, hm,
+                hexbench::median(houseT));
+    std::printf("empty frame: %.3f ms mean, %.3f ms median\n", cm, hexbench::median(clearT));
+    std::printf("process CPU per frame (all threads): house %.2f ms, empty %.2f ms\n",
+                houseCpu / (perBlock * blocks), clearCpu / (perBlock * blocks));
+    show(true);
+    windowFrames(*e, 1);
+    printFrameWork(*r);
+    std::printf("ratio: %.2f x\n", hm / cm);
+    if (o.shot) r->saveScreenshot(o.shot);
+    return 0;
+}
+
+int frameCost(const Options& o) {
+    const char* shot = o.shot;
+    const float scale = o.scale;
+    const bool bare = o.bare, level = o.level;
     // The plain clear-and-present frame at full size, whatever the scale being tried.
     auto plainEngine = makeEngine(1280, 720);
     auto* plainR = plainEngine->system<RenderSystem>();
@@ -268,6 +396,7 @@ int frameCost(const char* shot, float scale, bool bare, bool level) {
     }
     houseEngine->app().renderScale = scale;
     auto* houseR = houseEngine->system<RenderSystem>();
+    applyShadows(*houseR, o);
 
     // Warm up (shader variants, uploads), then alternate blocks so both see the same machine load.
     const bool scaled = scale < 1;
@@ -308,9 +437,11 @@ int frameCost(const char* shot, float scale, bool bare, bool level) {
     std::printf("house frame 1280x720 (%s; %d drawn in %d draws of %d triangles, %d outside the view, %d behind walls): %.3f ms median\n",
                 what.c_str(), st.drawn, st.drawCalls, st.triangles, st.culled, st.hidden, hm);
     std::printf("own thread's CPU per frame: house %.3f ms, clear %.3f ms\n", houseCpu, clearCpu);
-    // The budget is judged against the full-size clear frame: the scale-up is part of the house frame's cost.
-    if (scaled) std::printf("ratio against the scaled-up clear frame: %.2f x (not the budget's)\n", hm / cm);
-    std::printf("ratio: %.2f x  [budget 4 x: %s]\n", hm / pm, hm / pm <= 4 ? "ok" : "OVER");
+    printFrameWork(*houseR);
+    // Judged against the full-size clear frame: the scale-up is part of the house frame's cost.
+    if (scaled) std::printf("ratio against the scaled-up clear frame: %.2f x\n", hm / cm);
+    // The budget is the window mode's against the Godot peer (bench/render_peer.sh); this one is a gauge.
+    std::printf("ratio: %.2f x\n", hm / pm);
     if (shot) houseR->saveScreenshot(shot);
     return 0;
 }
@@ -318,20 +449,39 @@ int frameCost(const char* shot, float scale, bool bare, bool level) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const char* shot = nullptr;
-    float scale = 1;
-    bool bare = false, level = false;
+    Options o;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--scale") && i + 1 < argc) scale = std::clamp(float(std::atof(argv[++i])), 0.25f, 1.0f);
-        if (!std::strcmp(argv[i], "--startup")) return startup("/proc/self/exe");
-        if (!std::strcmp(argv[i], "--startup-child")) return startupChild();
-        if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
-        if (!std::strcmp(argv[i], "--bare")) bare = true;
-        if (!std::strcmp(argv[i], "--level")) level = true;
+        const std::string a = argv[i];
+        const bool more = i + 1 < argc;
+        if (a == "--scale" && more) o.scale = std::clamp(float(std::atof(argv[++i])), 0.25f, 1.0f);
+        else if (a == "--startup") return startup("/proc/self/exe");
+        else if (a == "--startup-child") return startupChild();
+        else if (a == "--shot" && more) o.shot = argv[++i];
+        else if (a == "--bare") o.bare = true;
+        else if (a == "--level") o.level = true;
+        else if (a == "--window") o.window = true;
+        else if (a == "--frames" && more) o.frames = std::max(std::atoi(argv[++i]), 5);
+        else if (a == "--shadows" && more) {
+            const std::string q = argv[++i];
+            if (q == "off") o.shadows = ShadowQuality::Off;
+            else if (q == "cheap") o.shadows = ShadowQuality::Cheap;
+            else if (q == "full") o.shadows = ShadowQuality::Full;
+            else {
+                std::printf("--shadows %s: off, cheap or full\n", q.c_str());
+                return 2;
+            }
+        } else {
+            std::printf("unknown option '%s' (see the head of bench/render_frame.cpp)\n", a.c_str());
+            return 2;
+        }
     }
-    if (bare && level) {
+    if (o.bare && o.level) {
         std::printf("--bare and --level: one or the other (the level is drawn as it is)\n");
         return 2;
     }
-    return frameCost(shot, scale, bare, level);
+    if (o.window && (o.level || o.scale < 1)) {
+        std::printf("--window draws the bench's house at full size (not --level or --scale)\n");
+        return 2;
+    }
+    return o.window ? windowCost(o) : frameCost(o);
 }
