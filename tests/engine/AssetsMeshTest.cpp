@@ -8,6 +8,7 @@
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/MeshMaker.h"
 #include "engine/core/Engine.h"
+#include "tests/support/Only.h"
 
 using namespace hex;
 using namespace hex::assets;
@@ -76,13 +77,6 @@ TEST_P(EveryMesh, TrianglesWindCounterClockwiseSeenFromTheSideTheirNormalsFace) 
 }
 
 // Only closed shapes enclose a volume: an open surface has no inside to face away from.
-std::vector<std::string> closedMeshNames() {
-    std::vector<std::string> names;
-    for (const auto& n : allMeshNames())
-        if (isClosed(n)) names.push_back(n);
-    return names;
-}
-
 class ClosedMesh : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ClosedMesh, FacesOutward) {
@@ -107,7 +101,7 @@ std::string meshTestName(const ::testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EveryMesh, ::testing::ValuesIn(allMeshNames()), meshTestName);
-INSTANTIATE_TEST_SUITE_P(Names, ClosedMesh, ::testing::ValuesIn(closedMeshNames()), meshTestName);
+INSTANTIATE_TEST_SUITE_P(Names, ClosedMesh, ::testing::ValuesIn(hex::test::only(allMeshNames(), isClosed)), meshTestName);
 
 struct PrimitiveCase {
     const char* name;

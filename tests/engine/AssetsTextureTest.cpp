@@ -10,6 +10,7 @@
 #include "engine/assets/PngWriter.h"
 #include "engine/assets/TextureMaker.h"
 #include "engine/core/Engine.h"
+#include "tests/support/Only.h"
 #include "PngReading.h"
 
 using namespace hex;
@@ -76,13 +77,8 @@ TEST_P(EveryTexture, SameNameGivesTheSameTexels) {
     EXPECT_TRUE(a->pixels == b->pixels);
 }
 
-// The surfaces made to tile; a picture drawn once (or a tiny swatch) has no seam to test.
-std::vector<TextureName> tiledTextureNames() {
-    std::vector<TextureName> names;
-    for (const auto& e : kTextureNames)
-        if (e.seamless && e.width >= 8) names.push_back(e);
-    return names;
-}
+// Only the surfaces made to tile: a picture drawn once (or a tiny swatch) has no seam to test.
+bool tiles(const TextureName& e) { return e.seamless && e.width >= 8; }
 
 class TiledTexture : public ::testing::TestWithParam<TextureName> {};
 
@@ -109,7 +105,7 @@ std::string textureTestName(const ::testing::TestParamInfo<TextureName>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, EveryTexture, ::testing::ValuesIn(kTextureNames), textureTestName);
-INSTANTIATE_TEST_SUITE_P(Names, TiledTexture, ::testing::ValuesIn(tiledTextureNames()), textureTestName);
+INSTANTIATE_TEST_SUITE_P(Names, TiledTexture, ::testing::ValuesIn(hex::test::only(kTextureNames, tiles)), textureTestName);
 
 int alphaIn(const Texture& t, float u0, float v0, float u1, float v1) {
     int maxA = 0;

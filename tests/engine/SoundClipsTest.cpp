@@ -9,6 +9,7 @@
 
 #include "engine/assets/sound/SoundLibrary.h"
 #include "engine/audio/AudioClip.h"
+#include "tests/support/Only.h"
 
 using namespace hex;
 
@@ -47,14 +48,7 @@ TEST_P(EveryClip, IsHeardUnclippedAndStartsAndEndsAtSilence) {
     EXPECT_EQ(makeSoundClip(GetParam())->samples, s) << "made the same every time";
 }
 
-// The clips made to loop, and only those: a clip that plays once has no loop point to test.
-std::vector<std::string> loopingClipNames() {
-    std::vector<std::string> names;
-    for (const auto& n : soundClipNames())
-        if (soundClipLoops(n)) names.push_back(n);
-    return names;
-}
-
+// Only the clips made to loop: a clip that plays once has no loop point to test.
 class LoopingSound : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LoopingSound, RunsOnAcrossItsLoopPoint) {
@@ -78,7 +72,7 @@ TEST_P(LoopingSound, RunsOnAcrossItsLoopPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Names, EveryClip, ::testing::ValuesIn(soundClipNames()),
                          [](const auto& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Names, LoopingSound, ::testing::ValuesIn(loopingClipNames()),
+INSTANTIATE_TEST_SUITE_P(Names, LoopingSound, ::testing::ValuesIn(hex::test::only(soundClipNames(), soundClipLoops)),
                          [](const auto& info) { return info.param; });
 
 TEST(SoundLibrary, UnknownNamesMakeNothing) {
