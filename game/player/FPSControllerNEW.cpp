@@ -15,6 +15,27 @@
 
 namespace game {
 
+namespace {
+
+/// The bands of the stick's forward reading, first match wins: the speed a push in the band walks at,
+/// and the pace (step pitch and head-bob speed) that goes with it. A little back is still the slow
+/// forward band; a reading in none (exactly -0.3) walks at one unit a second at the last pace.
+struct SpeedBand {
+    float from;
+    bool fromIncluded;
+    float to;
+    float FPSControllerNEW::*speed;
+    float pace;
+};
+const SpeedBand kSpeedBands[] = {
+    {-0.3f, false, 0.4f, &FPSControllerNEW::forwardSpeed, 0.6f},
+    {0.4f, true, 0.8f, &FPSControllerNEW::forwardSpeed, 0.7f},
+    {0.8f, true, 1.5f, &FPSControllerNEW::forwardSpeed, 1.0f},
+    {-1.5f, false, -0.3f, &FPSControllerNEW::backwardSpeed, 0.6f},
+};
+
+}  // namespace
+
 void FPSControllerNEW::start() {
     if (auto* spawn = engine().scenes().find("PlayerSpawn")) transform().setPosition(spawn->transform().position());
 }
@@ -64,23 +85,13 @@ void FPSControllerNEW::update() {
                 steps->isWalking = true;
             }
             float factor = 1;
-            if (y > -0.3f && y < 0.4f) {
-                factor = ay * forwardSpeed;
-                setFootstepPitch(0.6f);
-                setHeadBobSpeed(0.6f);
-            } else if (y >= 0.4f && y < 0.8f) {
-                factor = ay * forwardSpeed;
-                setFootstepPitch(0.7f);
-                setHeadBobSpeed(0.7f);
-            } else if (y >= 0.8f && y < 1.5f) {
-                factor = ay * forwardSpeed;
-                setFootstepPitch(1.0f);
-                setHeadBobSpeed(1.0f);
-            } else if (y > -1.5f && y < -0.3f) {
-                factor = ay * backwardSpeed;
-                setFootstepPitch(0.6f);
-                setHeadBobSpeed(0.6f);
-            }
+            for (const SpeedBand& band : kSpeedBands)
+                if ((band.fromIncluded ? y >= band.from : y > band.from) && y < band.to) {
+                    factor = ay * (this->*band.speed);
+                    setFootstepPitch(band.pace);
+                    setHeadBobSpeed(band.pace);
+                    break;
+                }
             motion = dir * factor;
         } else if (ax > ay) {
             motion = dir * ax * sidestepSpeed;
