@@ -10,6 +10,7 @@ std::shared_ptr<Texture> makeTexture(const std::string& name) {
     if (auto t = makeSurfaceTexture(name)) return t;
     if (auto t = makePictureTexture(name)) return t;
     if (auto t = makeFurnitureTexture(name)) return t;
+    if (auto t = makeWindowTexture(name)) return t;
     return makeInterfaceTexture(name);
 }
 

@@ -37,7 +37,7 @@ std::shared_ptr<Texture> woodFloor() {
         const float g = grain.at(u + tone * 0.37f, v + tone * 0.05f);
         const float rings = 0.5f + 0.5f * std::sin((g * 18.0f + tone * 6.0f) * 3.14159f);
         const float fine = fibres.at(u + tone * 0.5f, v);
-        Color base = mix(rgb(70, 45, 28), rgb(118, 80, 50), tone);
+        Color base = mix(rgb(58, 40, 27), rgb(100, 72, 48), tone);
         base = mix(base, scaled(base, 0.62f), rings * 0.55f);
         base = scaled(base, 0.88f + 0.2f * fine);
         // Worn pale path and dark stains.
@@ -69,34 +69,99 @@ float damask(float x, float y) {
     return 1.0f - smooth01(0.012f, 0.03f, d);
 }
 
-std::shared_ptr<Texture> wallpaper() {
+// A sprig of three petals and a leaf pair: the small floral print of bedrooms.
+float sprig(float x, float y) {
+    x -= 0.5f;
+    y -= 0.5f;
+    float d = 1.0f;
+    for (int k = 0; k < 3; ++k) {
+        const float a = 1.57f + (k - 1) * 0.9f;
+        d = std::min(d, dist2d(x - 0.12f * std::cos(a), (y - 0.12f * std::sin(a)) * 1.4f) - 0.06f);
+    }
+    d = std::min(d, std::abs(dist2d(x + 0.08f, y + 0.12f) - 0.08f) - 0.008f);  // a curled stem
+    return 1.0f - smooth01(0.0f, 0.02f, d);
+}
+
+// A small diamond with a dot: the nursery's print, once pastel.
+float diamondDot(float x, float y) {
+    const float d = std::abs(x - 0.5f) + std::abs(y - 0.5f);
+    return std::max(1.0f - smooth01(0.13f, 0.16f, d), 1.0f - smooth01(0.03f, 0.05f, dist2d(x, y)));
+}
+
+enum class Motif { Damask, Stripe, Sprig, Diamond };
+
+// A wallpaper: ground and print colours, the motif and its density, and where age has got at it.
+struct PaperRecipe {
+    const char* name;
+    Motif motif;
+    float cells;  // motifs (or stripe pairs) across the texture
+    Color ground, print, stain;
+    float print_strength, age, damp;
+    uint32_t seed;
+};
+
+const PaperRecipe kPapers[] = {
+    // Sitting room and study: the green damask, gone to olive and brown.
+    {"wallpaper", Motif::Damask, 4, rgb(70, 74, 56), rgb(120, 112, 80), rgb(96, 78, 42), 0.5f, 0.5f, 0.45f, 41},
+    // The halls: nicotine stripes, the pale ones yellowed darkest where hands went.
+    {"wallpaper_stripe", Motif::Stripe, 6, rgb(104, 92, 64), rgb(78, 62, 44), rgb(92, 70, 36), 0.55f, 0.6f, 0.4f, 141},
+    // Bedrooms and the dining room: a faded rose sprig on dusty pink-beige.
+    {"wallpaper_floral", Motif::Sprig, 5, rgb(112, 94, 84), rgb(92, 52, 50), rgb(96, 74, 46), 0.45f, 0.55f, 0.5f, 241},
+    // The nursery: pale blue diamonds, foxed and water-marked.
+    {"wallpaper_nursery", Motif::Diamond, 8, rgb(96, 104, 104), rgb(130, 128, 110), rgb(104, 88, 56), 0.5f, 0.5f, 0.55f, 341},
+};
+
+float motifAt(Motif m, float u, float v, float cells) {
+    switch (m) {
+        case Motif::Damask: {
+            const int row = static_cast<int>(v * cells);
+            return damask(fract(u * cells + (row % 2) * 0.5f), fract(v * cells));
+        }
+        case Motif::Stripe: {
+            // A broad stripe, a narrow one, and a hairline between.
+            const float f = fract(u * cells);
+            const float broad = smooth01(0.0f, 0.02f, f) * (1.0f - smooth01(0.42f, 0.44f, f));
+            const float hair = 1.0f - smooth01(0.0f, 0.012f, std::abs(f - 0.7f));
+            return std::max(broad, hair * 0.8f);
+        }
+        case Motif::Sprig: {
+            const int row = static_cast<int>(v * cells);
+            return sprig(fract(u * cells + (row % 2) * 0.5f), fract(v * cells));
+        }
+        case Motif::Diamond: {
+            const int row = static_cast<int>(v * cells);
+            return diamondDot(fract(u * cells + (row % 2) * 0.5f), fract(v * cells));
+        }
+    }
+    return 0;
+}
+
+std::shared_ptr<Texture> wallpaper(const PaperRecipe& r) {
     const int S = 256;
     Painter p(S, S);
-    const SampledField ageF = fbmField(96, 96, 41, 5, 3), dampF = fbmField(64, 64, 43, 4, 2);
-    const SampledField mouldF = fbmField(128, 128, 45, 3, 16), dirt = fbmField(64, 64, 47, 4, 3);
-    const SampledField paper = latticeField(128, 128, 49);
+    // Three scales: broad yellowing and damp, medium seams and scuffs, the paper's own fibre.
+    const SampledField ageF = fbmField(96, 96, r.seed, 5, 2), dampF = fbmField(64, 64, r.seed + 2, 4, 2);
+    const SampledField mouldF = fbmField(128, 128, r.seed + 4, 3, 16), dirt = fbmField(64, 64, r.seed + 6, 4, 3);
+    const SampledField paper = latticeField(128, 128, r.seed + 8), scuff = fbmField(64, 64, r.seed + 10, 3, 6);
     p.each([&](float u, float v, Color& c) {
-        const float cells = 4.0f;
-        // Offset every other row of motifs by half a cell.
-        const int rowI = static_cast<int>(v * cells);
-        const float cu = fract(u * cells + (rowI % 2) * 0.5f), cv = fract(v * cells);
-        const float motif = damask(cu, cv);
-        const float stripe = 0.5f + 0.5f * std::cos(u * 3.14159f * 2 * 16);
-        Color base = mix(rgb(86, 92, 70), rgb(104, 108, 82), stripe * 0.4f);
-        base = mix(base, rgb(150, 140, 100), motif * 0.55f);
-        // Yellowing and damp: big soft patches and brown tide rings.
+        const float motif = motifAt(r.motif, u, v, r.cells);
+        Color base = mix(r.ground, r.print, motif * r.print_strength);
+        // A paper seam every half texture, where the lengths meet and the edges lift a little.
+        const float seam = 1.0f - smooth01(0.0f, 1.5f, std::min(fract(u * 2), 1.0f - fract(u * 2)) * S / 2);
+        base = mix(base, rgb(40, 34, 24), seam * 0.35f);
         const float age = ageF.at(u, v);
-        base = mix(base, rgb(120, 100, 55), smooth01(0.45f, 0.75f, age) * 0.5f);
+        base = mix(base, r.stain, smooth01(0.4f, 0.75f, age) * r.age);
         const float damp = dampF.at(u, v);
-        const float tide = 1.0f - smooth01(0.0f, 0.02f, std::abs(damp - 0.58f));
-        base = mix(base, rgb(70, 50, 25), smooth01(0.58f, 0.7f, damp) * 0.45f + tide * 0.4f);
-        // Mould specks.
-        const float mould = mouldF.at(u, v) * grime(dirt, u, v, 0.55f);
-        base = mix(base, rgb(25, 30, 18), smooth01(0.45f, 0.6f, mould) * 0.8f);
+        const float tide = 1.0f - smooth01(0.0f, 0.02f, std::abs(damp - 0.6f));
+        base = mix(base, scaled(r.stain, 0.6f), smooth01(0.6f, 0.72f, damp) * r.damp + tide * 0.35f);
+        base = scaled(base, 0.9f + 0.12f * scuff.at(u, v));
+        // Mould in specks, not blotches: it gathers where the damp is.
+        const float mould = mouldF.at(u, v) * grime(dirt, u, v, 0.6f);
+        base = mix(base, rgb(30, 32, 22), smooth01(0.55f, 0.7f, mould) * 0.5f);
         base = scaled(base, 0.9f + 0.1f * paper.at(u, v));
         c = Color(base.r, base.g, base.b, 1);
     });
-    return p.toTexture("wallpaper", true);
+    return p.toTexture(r.name, true);
 }
 
 // Thin dark lines where noise crosses its middle: cracks.
@@ -104,20 +169,45 @@ float cracks(const SampledField& f, float u, float v, float width) {
     return 1.0f - smooth01(0.0f, width, std::abs(f.at(u, v) - 0.5f));
 }
 
-std::shared_ptr<Texture> plaster() {
+// Plaster, render and the concrete family: a blotchy ground, grit, dirt and cracks in their own tones.
+struct PlasterRecipe {
+    const char* name;
+    Color low, high, dirtTone, crackTone;
+    float dirtThreshold, dirtAmount, crackWidth, speckle;
+    uint32_t seed;
+};
+
+const PlasterRecipe kPlasters[] = {
+    // Walls of the plain rooms: grey-white gone to old ivory.
+    {"plaster", rgb(112, 106, 92), rgb(138, 130, 112), rgb(76, 66, 48), rgb(44, 40, 34), 0.58f, 0.55f, 0.008f, 0, 51},
+    // Ceilings: yellowed by smoke, brown rings where water came through.
+    {"plaster_ceiling", rgb(110, 104, 88), rgb(132, 124, 104), rgb(92, 70, 40), rgb(52, 46, 38), 0.55f, 0.6f, 0.006f, 0, 151},
+    // The outside of the house: grey render, streaked with rain.
+    {"render", rgb(72, 72, 70), rgb(96, 96, 90), rgb(40, 42, 36), rgb(30, 30, 28), 0.52f, 0.6f, 0.007f, 0.3f, 251},
+    // The cellar's ceiling: concrete planks with rust-brown leaks.
+    {"cellar_ceiling", rgb(62, 60, 56), rgb(86, 82, 76), rgb(70, 48, 30), rgb(28, 26, 24), 0.54f, 0.7f, 0.006f, 0.5f, 351},
+};
+
+std::shared_ptr<Texture> plaster(const PlasterRecipe& r) {
     const int S = 256;
     Painter p(S, S);
-    const SampledField blotF = fbmField(128, 128, 51, 4, 4), dirt = fbmField(64, 64, 55, 4, 3);
-    const SampledField crackF = fbmField(128, 128, 57, 5, 3), grit = latticeField(128, 128, 53);
+    const SampledField blotF = fbmField(128, 128, r.seed, 4, 4), dirt = fbmField(64, 64, r.seed + 4, 4, 3);
+    const SampledField crackF = fbmField(128, 128, r.seed + 6, 5, 3), grit = latticeField(128, 128, r.seed + 2);
+    const SampledField streaks = latticeField(64, 4, r.seed + 8);
     p.each([&](float u, float v, Color& c) {
         const float blot = blotF.at(u, v);
-        Color base = mix(rgb(150, 146, 136), rgb(182, 178, 166), blot);
+        Color base = mix(r.low, r.high, blot);
         base = scaled(base, 0.93f + 0.07f * grit.at(u, v));
-        base = mix(base, rgb(90, 82, 66), grime(dirt, u, v, 0.6f) * 0.5f);
-        base = mix(base, rgb(50, 46, 40), cracks(crackF, u, v, 0.008f) * smooth01(0.4f, 0.6f, blot) * 0.8f);
+        if (r.speckle > 0) {
+            const float speck = hashUnit(static_cast<int>(u * S), static_cast<int>(v * S), r.seed + 1);
+            base = scaled(base, 1.0f - r.speckle * 0.3f + r.speckle * 0.3f * speck);
+            base = scaled(base, 0.92f + 0.16f * streaks.at(u, v));  // streaks running down
+        }
+        base = mix(base, r.dirtTone, grime(dirt, u, v, r.dirtThreshold) * r.dirtAmount);
+        base = mix(base, r.crackTone, cracks(crackF, u, v, r.crackWidth) * smooth01(0.4f, 0.6f, blot) * 0.8f);
         c = Color(base.r, base.g, base.b, 1);
     });
-    return p.toTexture("plaster", true);
+    return p.toTexture(r.name, true);
 }
 
 std::shared_ptr<Texture> concrete() {
@@ -129,7 +219,7 @@ std::shared_ptr<Texture> concrete() {
         const int px = static_cast<int>(u * S), py = static_cast<int>(v * S);
         const float speck = hashUnit(px, py, 61);
         const float blot = blotF.at(u, v);
-        Color base = mix(rgb(78, 78, 76), rgb(112, 110, 104), blot);
+        Color base = mix(rgb(70, 70, 68), rgb(100, 98, 92), blot);
         base = scaled(base, 0.9f + 0.16f * speck);
         if (speck > 0.985f) base = scaled(base, 0.55f);
         base = mix(base, rgb(40, 42, 38), grime(dirt, u, v, 0.56f) * 0.6f);  // damp
@@ -141,62 +231,134 @@ std::shared_ptr<Texture> concrete() {
     return p.toTexture("concrete", true);
 }
 
-std::shared_ptr<Texture> tiles(bool kitchen) {
-    const int S = 256, cells = 8;
+// Glazed tiles: how many across, their colour and its spread, the grout, and the grime that settles.
+struct TileRecipe {
+    const char* name;
+    int cells;
+    Color glazeA, glazeB, groutDark, groutLight, grimeTone;
+    float grimeAmount, crackChance, groutWidth;
+    uint32_t seed;
+};
+
+const TileRecipe kTiles[] = {
+    // Kitchen walls: cream tiles gone yellow, grease-brown at the grout.
+    {"tiles_kitchen", 8, rgb(108, 100, 80), rgb(124, 114, 90), rgb(50, 42, 28), rgb(78, 68, 48), rgb(74, 60, 36),
+     0.5f, 0.12f, 1.6f, 71},
+    // Bathroom: small grey-green tiles, black mould in the grout.
+    {"tiles_bathroom", 10, rgb(88, 98, 90), rgb(104, 110, 100), rgb(30, 34, 26), rgb(60, 62, 52), rgb(50, 56, 40),
+     0.55f, 0.1f, 1.4f, 73},
+    // Floors of the kitchen and bathroom: big worn quarry tiles, brown-grey.
+    {"tiles_floor", 4, rgb(76, 64, 54), rgb(96, 82, 66), rgb(30, 26, 22), rgb(52, 46, 38), rgb(34, 28, 22), 0.6f,
+     0.2f, 2.2f, 75},
+};
+
+std::shared_ptr<Texture> tiles(const TileRecipe& r) {
+    const int S = 256, cells = r.cells;
     Painter p(S, S);
-    const SampledField dirt = fbmField(64, 64, 75, 4, 4), groutF = latticeField(64, 64, 79);
+    const SampledField dirt = fbmField(64, 64, r.seed + 4, 4, 4), groutF = latticeField(64, 64, r.seed + 8);
+    const SampledField glaze = fbmField(64, 64, r.seed + 12, 3, 8), wear = fbmField(64, 64, r.seed + 16, 3, 2);
     p.each([&](float u, float v, Color& c) {
         const int tx = static_cast<int>(u * cells), ty = static_cast<int>(v * cells);
-        const float tone = hashUnit(tx, ty, kitchen ? 71 : 73);
-        Color base;
-        if (kitchen)
-            // Cream and ox-blood, yellowed and dulled by years of grease.
-            base = ((tx + ty) % 2) ? rgb(74, 38, 32) : rgb(158, 150, 128);
-        else
-            base = mix(rgb(176, 194, 186), rgb(200, 210, 200), tone);
-        base = scaled(base, 0.94f + 0.08f * tone);
+        const float tone = hashUnit(tx, ty, r.seed);
+        Color base = mix(r.glazeA, r.glazeB, tone);
+        base = scaled(base, 0.92f + 0.12f * glaze.at(u, v));
         // Glaze: a faint bevel light from the top-left.
         const float fx = fract(u * cells), fy = fract(v * cells);
         base = scaled(base, 1.0f + 0.06f * (smooth01(0.85f, 1.0f, fy) - smooth01(0.85f, 1.0f, fx)));
-        base = mix(base, rgb(70, 66, 50), grime(dirt, u, v, 0.6f) * 0.45f);
-        // A crack across some tiles.
-        if (hashUnit(tx, ty, 77) > 0.86f) {
-            const float a = hashUnit(tx, ty, 78) * 3.14159f;
+        base = mix(base, r.grimeTone, grime(dirt, u, v, 0.58f) * r.grimeAmount);
+        base = scaled(base, 0.9f + 0.15f * wear.at(u, v));
+        // A crack across some tiles, a chipped corner on others.
+        if (hashUnit(tx, ty, r.seed + 6) < r.crackChance) {
+            const float a = hashUnit(tx, ty, r.seed + 7) * 3.14159f;
             const float d = std::abs((fx - 0.5f) * std::sin(a) - (fy - 0.5f) * std::cos(a) +
                                      0.05f * std::sin(fx * 20.0f));
             base = mix(base, rgb(40, 36, 30), 1.0f - smooth01(0.0f, 0.015f, d));
         }
+        if (hashUnit(tx, ty, r.seed + 9) < 0.15f && dist2d(fx, fy) < 0.12f) base = scaled(r.groutLight, 0.9f);
         const float g = std::min(gridDistance(u, cells, S), gridDistance(v, cells, S));
-        const Color grout = mix(rgb(60, 58, 50), rgb(95, 90, 78), groutF.at(u, v));
-        base = mix(grout, base, smooth01(0.8f, 2.0f, g));
+        const Color grout = mix(r.groutDark, r.groutLight, groutF.at(u, v));
+        // Grime creeps out of the grout onto the tile's edge.
+        base = mix(base, mix(base, grout, 0.5f), 1.0f - smooth01(r.groutWidth, r.groutWidth + 4.0f, g));
+        base = mix(grout, base, smooth01(r.groutWidth * 0.5f, r.groutWidth, g));
         c = Color(base.r, base.g, base.b, 1);
     });
-    return p.toTexture(kitchen ? "tiles_kitchen" : "tiles_bathroom", true);
+    return p.toTexture(r.name, true);
 }
 
-std::shared_ptr<Texture> brick() {
+// Bricks in running bond: body colours, the odd burnt or pale one, mortar, and a wash over it all.
+struct BrickRecipe {
+    const char* name;
+    Color low, high, odd, mortarDark, mortarLight, wash;
+    float washAmount;
+    uint32_t seed;
+};
+
+const BrickRecipe kBricks[] = {
+    // The cellar: old brick under flaking lime, grey-brown, soot-dark near the floor.
+    {"brick", rgb(74, 50, 40), rgb(98, 70, 54), rgb(52, 40, 34), rgb(58, 54, 48), rgb(84, 80, 70), rgb(96, 92, 82),
+     0.35f, 81},
+    // The garden wall: weathered brown brick, dark with rain and moss.
+    {"garden_brick", rgb(62, 40, 32), rgb(86, 56, 42), rgb(44, 36, 30), rgb(46, 44, 38), rgb(66, 62, 54),
+     rgb(40, 48, 30), 0.25f, 181},
+};
+
+std::shared_ptr<Texture> brick(const BrickRecipe& r) {
     const int S = 256, rows = 8, perRow = 4;
     Painter p(S, S);
-    const SampledField rough = fbmField(128, 128, 83, 3, 16), dirt = fbmField(64, 64, 85, 4, 3);
-    const SampledField crumbleF = latticeField(64, 64, 87), sand = latticeField(128, 128, 89);
+    const SampledField rough = fbmField(128, 128, r.seed + 2, 3, 16), dirt = fbmField(64, 64, r.seed + 4, 4, 3);
+    const SampledField crumbleF = latticeField(64, 64, r.seed + 6), sand = latticeField(128, 128, r.seed + 8);
+    const SampledField washF = fbmField(64, 64, r.seed + 10, 4, 3);
     p.each([&](float u, float v, Color& c) {
         const int row = static_cast<int>(v * rows);
         const float shifted = u * perRow + (row % 2) * 0.5f;
         const int col = static_cast<int>(std::floor(shifted)) % perRow;
-        const float tone = hashUnit(col, row, 81);
-        Color base = mix(rgb(92, 36, 26), rgb(138, 62, 42), tone);
-        if (hashUnit(col, row, 82) > 0.85f) base = rgb(70, 40, 32);
+        const float tone = hashUnit(col, row, r.seed);
+        Color base = mix(r.low, r.high, tone);
+        if (hashUnit(col, row, r.seed + 1) > 0.85f) base = r.odd;
         base = scaled(base, 0.85f + 0.25f * rough.at(u, v));
-        base = mix(base, rgb(30, 22, 18), grime(dirt, u, v, 0.6f) * 0.6f);
+        base = mix(base, rgb(30, 24, 20), grime(dirt, u, v, 0.6f) * 0.6f);
         const float du = std::min(fract(shifted), 1.0f - fract(shifted)) * S / perRow;
         const float dv = gridDistance(v, rows, S);
         const float crumble = crumbleF.at(u, v) * 2.0f;
         const float m = smooth01(1.2f, 2.4f, std::min(du, dv) + crumble - 1.0f);
-        const Color mortar = mix(rgb(80, 76, 68), rgb(110, 104, 92), sand.at(u, v));
+        const Color mortar = mix(r.mortarDark, r.mortarLight, sand.at(u, v));
         base = mix(mortar, base, m);
+        base = mix(base, r.wash, smooth01(0.45f, 0.7f, washF.at(u, v)) * r.washAmount);
         c = Color(base.r, base.g, base.b, 1);
     });
-    return p.toTexture("brick", true);
+    return p.toTexture(r.name, true);
+}
+
+// Woodwork painted long ago: yellowed gloss, brush marks, chips showing the dark wood beneath.
+std::shared_ptr<Texture> paintedWood() {
+    const int S = 128;
+    Painter p(S, S);
+    const SampledField brush = latticeField(4, 128, 121), dirt = fbmField(64, 64, 123, 4, 3);
+    const SampledField chips = fbmField(64, 64, 125, 3, 8);
+    p.each([&](float u, float v, Color& c) {
+        Color base = scaled(rgb(190, 182, 160), 0.9f + 0.1f * brush.at(u, v));
+        base = mix(base, rgb(120, 100, 70), grime(dirt, u, v, 0.5f) * 0.6f);
+        base = mix(base, rgb(60, 40, 26), smooth01(0.7f, 0.74f, chips.at(u, v)));
+        c = Color(base.r, base.g, base.b, 1);
+    });
+    return p.toTexture("painted_wood", true);
+}
+
+// Heavy cloth hanging in folds: bright ridges and dark valleys running down, dust at the hem.
+std::shared_ptr<Texture> curtain() {
+    const int S = 128;
+    Painter p(S, S);
+    const SampledField weave = latticeField(128, 128, 131), fade = fbmField(32, 32, 133, 3, 2);
+    const SampledField folds(128, 1, [](float u, float) { return fbm(u * 6, 0.5f, 135, 3, 6); });
+    p.each([&](float u, float v, Color& c) {
+        const float f = 0.5f + 0.5f * std::sin((u * 6 + folds.at(u, 0) * 1.5f) * 6.28318f);
+        float k = 0.55f + 0.5f * f;
+        k *= 0.92f + 0.08f * weave.at(u, v);
+        k *= 0.85f + 0.25f * fade.at(u, v);
+        const Color base = scaled(rgb(200, 190, 175), k);
+        c = Color(base.r, base.g, base.b, 1);
+    });
+    return p.toTexture("curtain", true);
 }
 
 std::shared_ptr<Texture> darkWood() {
@@ -248,18 +410,18 @@ std::shared_ptr<Texture> noiseTexture() {
 }  // namespace
 
 std::shared_ptr<Texture> makeSurfaceTexture(const std::string& name) {
-    static const std::map<std::string, std::function<std::shared_ptr<Texture>()>> makers = {
-        {"wood_floor", woodFloor},
-        {"wallpaper", wallpaper},
-        {"plaster", plaster},
-        {"concrete", concrete},
-        {"tiles_bathroom", [] { return tiles(false); }},
-        {"tiles_kitchen", [] { return tiles(true); }},
-        {"brick", brick},
-        {"dark_wood", darkWood},
-        {"metal", metal},
-        {"noise", noiseTexture},
-    };
+    static const std::map<std::string, std::function<std::shared_ptr<Texture>()>> makers = [] {
+        std::map<std::string, std::function<std::shared_ptr<Texture>()>> m = {
+            {"wood_floor", woodFloor}, {"concrete", concrete},         {"dark_wood", darkWood},
+            {"metal", metal},          {"noise", noiseTexture},        {"painted_wood", paintedWood},
+            {"curtain", curtain},
+        };
+        for (const PaperRecipe& r : kPapers) m[r.name] = [&r] { return wallpaper(r); };
+        for (const PlasterRecipe& r : kPlasters) m[r.name] = [&r] { return plaster(r); };
+        for (const TileRecipe& r : kTiles) m[r.name] = [&r] { return tiles(r); };
+        for (const BrickRecipe& r : kBricks) m[r.name] = [&r] { return brick(r); };
+        return m;
+    }();
     auto it = makers.find(name);
     return it == makers.end() ? nullptr : it->second();
 }

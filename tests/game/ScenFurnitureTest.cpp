@@ -70,10 +70,10 @@ protected:
         }
     }
 
-    /// The walkable gap under each door lintel (the house's doorways are 2.2 m high, windows' lintels
-    /// start at 2.1 m), reaching well out from the wall on both sides where a body walks through.
+    /// The walkable gap under each door lintel (the house's doorways show 2.05 m high and are solid from
+    /// 2.2 m; windows' lintels start at 2.0 m), reaching well out from the wall on both sides where a body walks through.
     std::vector<Box> doorways() const {
-        const float floors[] = {0.0f, 3.3f, -3.0f};
+        const float floors[] = {0.0f, 2.85f, -2.6f};
         std::vector<Box> out;
         for (const auto& [o, b] : walls) {
             if (o->name() != "Wall lintel") continue;
@@ -81,7 +81,7 @@ protected:
                 if (std::abs(b.lo.y - (base + 2.2f)) > 0.01f) continue;
                 Box gap = b;
                 gap.lo.y = base + 0.1f;
-                gap.hi.y = base + 2.0f;
+                gap.hi.y = base + 1.95f;
                 const bool alongX = b.hi.x - b.lo.x > b.hi.z - b.lo.z;
                 (alongX ? gap.lo.z : gap.lo.x) -= 0.6f;
                 (alongX ? gap.hi.z : gap.hi.x) += 0.6f;
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(ScenFurniture, NothingSolidStandsInAWallOrADoorway) {
     const std::vector<Box> gaps = doorways();
-    // The house has 22 doorways over its storeys and the family room; finding none means the
+    // The house has 20 doorways over its storeys; finding none means the
     // shell's naming changed and this test would pass on nothing.
     ASSERT_GE(gaps.size(), 15u);
     ASSERT_GE(solids.size(), 30u);
