@@ -227,11 +227,13 @@ std::shared_ptr<void> makeSharedClip(Engine& engine, const std::string& name) {
     const std::string path = dir + "/clips/" + name + ".json";
     auto standIn = [&](const std::string& why) {
         engine.log().warn("clip '" + name + "' (" + path + "): " + why + "; it plays as an empty clip");
+        engine.assets().markStandIn("AnimationClip", name);
         auto c = std::make_shared<AnimationClip>();
         c->name = name;
         c->serial = AnimationClip::newSerial();
         return c;
     };
+    if (!SceneLoader::isSafeName(name)) return standIn("not a name inside the clips folder");
     Json j;
     std::string error;
     if (!SceneLoader::readJson(path, j, error)) return standIn(error);

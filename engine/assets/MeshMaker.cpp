@@ -84,6 +84,7 @@ namespace {
 std::shared_ptr<void> makeMeshAsset(Engine& engine, const std::string& name) {
     if (auto m = makeMesh(name)) return m;
     engine.log().warn("Mesh \"" + name + "\": no such mesh, showing a small magenta box instead");
+    engine.assets().markStandIn("Mesh", name);
     return makeMissingMesh(name);
 }
 }  // namespace

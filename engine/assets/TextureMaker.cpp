@@ -25,6 +25,7 @@ namespace {
 std::shared_ptr<void> makeTextureAsset(Engine& engine, const std::string& name) {
     if (auto t = makeTexture(name)) return t;
     engine.log().warn("Texture \"" + name + "\": no such texture, showing the magenta checker instead");
+    engine.assets().markStandIn("Texture", name);
     return makeMissingTexture(name);
 }
 }  // namespace

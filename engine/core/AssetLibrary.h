@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     }
     bool hasKind(const std::string& kind) const;
 
+    /// Makers call this when they answer an unknown name with their stand-in, so a check can tell.
+    void markStandIn(const std::string& kind, const std::string& name) { standIns_[kind].insert(name); }
+    bool isStandIn(const std::string& kind, const std::string& name) const {
+        auto it = standIns_.find(kind);
+        return it != standIns_.end() && it->second.count(name) > 0;
+    }
+
     /// Makes the named assets of a kind that are not made yet, side by side on a few threads, so a
     /// scene load pays for its textures once rather than one after another. Only kinds with a pure
     /// maker take part; names it does not know are left for find() (which logs them).
@@ -40,6 +48,7 @@ public:
 private:
     Engine& engine_;
     std::map<std::string, std::map<std::string, std::shared_ptr<void>>> cache_;
+    std::map<std::string, std::set<std::string>> standIns_;
 };
 
 }  // namespace hex

@@ -137,8 +137,19 @@ void Engine::flushDestroys() {
                 o->transform_.parent_ = nullptr;
             }
         }
-        for (SceneObject* o : doomed)
-            if (auto owned = o->scene().release(*o)) graveyardObjects_.push_back(std::move(owned));
+        // One pass per scene rather than one per object: unloading a big scene stays linear.
+        std::vector<std::pair<Scene*, std::vector<SceneObject*>>> byScene;
+        for (SceneObject* o : doomed) {
+            if (byScene.empty() || byScene.back().first != &o->scene()) {
+                auto it = std::find_if(byScene.begin(), byScene.end(), [&](auto& e) { return e.first == &o->scene(); });
+                if (it == byScene.end()) it = byScene.insert(byScene.end(), {&o->scene(), {}});
+                it->second.push_back(o);
+            } else {
+                byScene.back().second.push_back(o);
+            }
+        }
+        for (auto& [scene, list] : byScene)
+            for (auto& owned : scene->release(list)) graveyardObjects_.push_back(std::move(owned));
     }
     if (listsDirty_) compactLists();
     graveyard_.clear();

@@ -1,6 +1,9 @@
 #include "engine/core/FieldTraits.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -13,45 +16,105 @@ float number(const Json& v, const char* what) {
     if (v.is_number()) {
         const double d = v.get<double>();
         if (!std::isfinite(d)) throw FieldError(std::string("expected a finite ") + what);
+        // Beyond a float's range the value would turn into infinity, and positions into NaN.
+        if (std::abs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+            throw FieldError("number out of range for a float: " + jsonExcerpt(v));
         return static_cast<float>(d);
     }
-    throw FieldError(std::string("expected ") + what + ", got " + v.dump());
+    throw FieldError(std::string("expected ") + what + ", got " + jsonExcerpt(v));
 }
 
 std::vector<float> numbers(const Json& v, size_t minCount, size_t maxCount, const char* what) {
     std::vector<float> out;
-    if (v.is_array()) {
+    if (v.is_array() && v.size() <= maxCount) {
         for (auto& e : v) out.push_back(number(e, "a number"));
     } else if (v.is_object()) {
         for (const char* k : {"x", "y", "z", "w"})
             if (v.contains(k)) out.push_back(number(v[k], "a number"));
     }
     if (out.size() < minCount || out.size() > maxCount)
-        throw FieldError(std::string("expected ") + what + ", got " + v.dump());
+        throw FieldError(std::string("expected ") + what + ", got " + jsonExcerpt(v));
     return out;
+}
+
+// Prints at most `budget` characters; the budget also bounds the depth it walks.
+void excerpt(const Json& v, std::string& out, size_t& budget) {
+    auto put = [&](const std::string& s) {
+        const size_t n = std::min(s.size(), budget);
+        out.append(s, 0, n);
+        budget -= n;
+    };
+    if (budget == 0) return;
+    if (v.is_array()) {
+        put("[");
+        bool first = true;
+        for (const Json& e : v) {
+            if (budget == 0) return;
+            if (!first) put(",");
+            first = false;
+            excerpt(e, out, budget);
+        }
+        put("]");
+    } else if (v.is_object()) {
+        put("{");
+        bool first = true;
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            if (budget == 0) return;
+            if (!first) put(",");
+            first = false;
+            put(Json(it.key()).dump(-1, ' ', false, Json::error_handler_t::replace) + ":");
+            excerpt(it.value(), out, budget);
+        }
+        put("}");
+    } else if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        // Only the start of a long string is escaped and shown.
+        put(Json(s.substr(0, budget)).dump(-1, ' ', false, Json::error_handler_t::replace));
+    } else {
+        put(v.dump());
+    }
 }
 }  // namespace
 
+std::string jsonExcerpt(const Json& v, size_t maxChars) {
+    std::string out;
+    size_t budget = maxChars + 1;
+    excerpt(v, out, budget);
+    if (out.size() > maxChars) out.replace(maxChars, std::string::npos, "...");
+    return out;
+}
+
 float jsonToFloat(const Json& v) { return number(v, "a number"); }
 
-int jsonToInt(const Json& v) {
-    if (v.is_number_integer()) {
-        const auto i = v.get<int64_t>();
-        if (i < INT32_MIN || i > INT32_MAX) throw FieldError("integer out of range: " + v.dump());
-        return static_cast<int>(i);
+int64_t jsonToInt64(const Json& v) {
+    // Unsigned first: read as int64_t, 18446744073709551615 would wrap to -1.
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+            throw FieldError("integer out of range: " + jsonExcerpt(v));
+        return static_cast<int64_t>(v.get<uint64_t>());
     }
+    if (v.is_number_integer()) return v.get<int64_t>();
     if (v.is_number_float()) {
         const double d = v.get<double>();
-        if (d == std::trunc(d) && d >= INT32_MIN && d <= INT32_MAX) return static_cast<int>(d);
+        // 2^63 itself is not representable; -2^63 is.
+        if (d == std::trunc(d) && d >= -9223372036854775808.0 && d < 9223372036854775808.0)
+            return static_cast<int64_t>(d);
+        if (d == std::trunc(d)) throw FieldError("integer out of range: " + jsonExcerpt(v));
     }
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    throw FieldError("expected an integer, got " + v.dump());
+    throw FieldError("expected an integer, got " + jsonExcerpt(v));
+}
+
+int jsonToInt(const Json& v) {
+    const int64_t i = jsonToInt64(v);
+    if (i < INT32_MIN || i > INT32_MAX) throw FieldError("integer out of range: " + jsonExcerpt(v));
+    return static_cast<int>(i);
 }
 
 bool jsonToBool(const Json& v) {
     if (v.is_boolean()) return v.get<bool>();
     if (v.is_number_integer() && (v.get<int64_t>() == 0 || v.get<int64_t>() == 1)) return v.get<int64_t>() == 1;
-    throw FieldError("expected true or false, got " + v.dump());
+    throw FieldError("expected true or false, got " + jsonExcerpt(v));
 }
 
 Vector2 jsonToVector2(const Json& v) {
@@ -82,7 +145,7 @@ Color jsonToColor(const Json& v) {
             }
             if (ok) return {parts[0] / 255.0f, parts[1] / 255.0f, parts[2] / 255.0f, parts[3] / 255.0f};
         }
-        throw FieldError("expected a colour like \"#rrggbb\", got " + v.dump());
+        throw FieldError("expected a colour like \"#rrggbb\", got " + jsonExcerpt(v));
     }
     auto n = numbers(v, 3, 4, "[r, g, b] or [r, g, b, a]");
     return {n[0], n[1], n[2], n.size() > 3 ? n[3] : 1.0f};
@@ -108,7 +171,7 @@ SceneObject* resolveReference(const Json& v, const FieldContext& ctx) {
             return nullptr;
         }
     } else {
-        throw FieldError("a reference is a path string or {\"object\": path, \"component\": type}, got " + v.dump());
+        throw FieldError("a reference is a path string or {\"object\": path, \"component\": type}, got " + jsonExcerpt(v));
     }
     if (path.empty()) return nullptr;
     if (!ctx.resolve) throw FieldError("references cannot be set here");

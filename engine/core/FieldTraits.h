@@ -29,13 +29,26 @@ Json describeReference(const SceneObject* o, const Component* c);
 /// Finds a named asset of a type through the engine's asset library (Engine.h).
 std::shared_ptr<void> findAsset(const FieldContext& ctx, const std::string& assetType, const std::string& name);
 
+// Checked conversions. Every reader of numbers from outside (scene files, the script harness, the
+// settings file) goes through these, so a value reads the same everywhere and nothing wraps or
+// overflows quietly. Each throws FieldError with a short message (the value quoted, bounded) when
+// the value cannot be taken:
+//   jsonToFloat   a finite number within a float's range (|x| <= 3.4e38); 1e39 and 1e400 are refused
+//   jsonToInt     an integer in int's range; 18446744073709551615 or 3000000000 are refused, not wrapped;
+//                 2.0 reads as 2, 2.5 is refused; true/false read as 1/0
+//   jsonToInt64   the same within int64_t's range (unsigned values above it are refused)
+//   jsonToBool    true/false or 0/1
 float jsonToFloat(const Json& v);
 int jsonToInt(const Json& v);
+int64_t jsonToInt64(const Json& v);
 bool jsonToBool(const Json& v);
 Vector2 jsonToVector2(const Json& v);
 Vector3 jsonToVector3(const Json& v);
 Vector4 jsonToVector4(const Json& v);
 Color jsonToColor(const Json& v);
+/// At most `maxChars` of `v` as JSON, cut with "..." - for messages about values that may be huge or
+/// deeply nested (it never walks further than it prints).
+std::string jsonExcerpt(const Json& v, size_t maxChars = 60);
 
 template <class F, class = void>
 struct FieldTraits;
@@ -130,7 +143,7 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         }
         const std::string named = referenceComponentName(j);
         T* c = named.empty() ? componentOf<T>(o) : dynamic_cast<T*>(componentByName(o, named));
-        if (!c) throw FieldError("object '" + j.dump() + "' has no " + kind().substr(4, kind().size() - 5) + " component");
+        if (!c) throw FieldError("object " + jsonExcerpt(j) + " has no " + kind().substr(4, kind().size() - 5) + " component");
         r.reset(c);
     }
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_set>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -93,6 +94,24 @@ std::unique_ptr<SceneObject> Scene::release(SceneObject& o) {
     if (it == owned_.end()) return nullptr;
     auto out = std::move(*it);
     owned_.erase(it);
+    return out;
+}
+
+std::vector<std::unique_ptr<SceneObject>> Scene::release(const std::vector<SceneObject*>& objects) {
+    std::vector<std::unique_ptr<SceneObject>> out;
+    if (objects.empty()) return out;
+    const std::unordered_set<const SceneObject*> leaving(objects.begin(), objects.end());
+    roots_.erase(std::remove_if(roots_.begin(), roots_.end(), [&](SceneObject* o) { return leaving.count(o) > 0; }),
+                 roots_.end());
+    // The ones staying keep their load order.
+    size_t kept = 0;
+    for (auto& p : owned_) {
+        if (leaving.count(p.get()))
+            out.push_back(std::move(p));
+        else
+            owned_[kept++] = std::move(p);
+    }
+    owned_.resize(kept);
     return out;
 }
 

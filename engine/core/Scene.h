@@ -58,6 +58,9 @@ private:
     friend class Engine;
     void adopt(std::unique_ptr<SceneObject> o);
     std::unique_ptr<SceneObject> release(SceneObject& o);
+    /// Takes many objects out at once, in one pass over the scene's lists (an unload of a big scene
+    /// would be quadratic one by one). Objects not in this scene are skipped.
+    std::vector<std::unique_ptr<SceneObject>> release(const std::vector<SceneObject*>& objects);
     void rootChanged(SceneObject& o, bool isRoot);
 
     Engine& engine_;

@@ -15,7 +15,8 @@
 // (first object of that name), relative to the enclosing prefab's root ("./Hinge/Leaf", "."), and
 // optionally a component type: {"object": "Player", "component": "CharacterMover"}.
 // References are resolved once every object of the file exists. Every problem names the file, the
-// object and the field.
+// object and the field. Prefab names stay inside the prefabs folder; the bounds on files, depth and
+// counts are in JsonFile.h and below.
 #include <functional>
 #include <set>
 #include <string>
@@ -29,9 +30,20 @@ class Engine;
 class Scene;
 class SceneObject;
 
+/// The problems of one or more loads, each one line. A broken file cannot flood it: lines are cut at
+/// kMaxProblemChars and after kMaxProblems the rest are only counted, in a last "... and N more" line.
 struct LoadReport {
+    static constexpr size_t kMaxProblems = 100;
+    static constexpr size_t kMaxProblemChars = 300;
+
     std::vector<std::string> problems;
     bool ok() const { return problems.empty(); }
+    void add(std::string line);
+    /// Every problem added so far, listed or only counted.
+    size_t count() const { return count_; }
+
+private:
+    size_t count_ = 0;
 };
 
 class SceneLoader {
@@ -57,22 +69,51 @@ public:
     std::string prefabPath(const std::string& name) const { return dataDir_ + "/prefabs/" + name + ".json"; }
     const std::string& dataDir() const { return dataDir_; }
 
-    /// Parses a file with comments; the error is set (with line and column) when it fails.
+    /// A scene or prefab name that stays inside its folder: "Sofa" or "kitchen/Sink", never empty,
+    /// absolute, with "." or ".." parts, empty parts or backslashes.
+    static bool isSafeName(const std::string& name);
+
+    /// With strict assets (the scene check), a named asset that only exists as the library's stand-in
+    /// (the magenta checker, the beep) is a problem; otherwise it is logged and the load goes on.
+    void setStrictAssets(bool on) { strictAssets_ = on; }
+
+    /// Parses a file with comments, within the limits of readJsonFile (JsonFile.h); the error is set
+    /// (with line and column) when it fails.
     static bool readJson(const std::string& path, nlohmann::json& out, std::string& error);
+
+    /// Most objects and components one load builds (prefab instances included); a house has about a
+    /// thousand of each.
+    static constexpr size_t kMaxObjects = 100000;
+    static constexpr size_t kMaxComponents = 200000;
+    /// Deepest nesting of objects (children and prefab instances).
+    static constexpr int kMaxDepth = 64;
 
 private:
     struct Pending;
     struct Context;
+    enum class Keys { Plain, Instance, Override };
     SceneObject* build(const nlohmann::json& j, SceneObject* parent, Context& ctx, SceneObject* prefabRoot,
                        int depth);
-    void applyObjectKeys(const nlohmann::json& j, SceneObject& o, Context& ctx, SceneObject* prefabRoot,
-                         bool allowStructure);
+    SceneObject* instantiatePrefab(const nlohmann::json& j, SceneObject* parent, Context& ctx, int depth);
+    const nlohmann::json* prefabDocument(const nlohmann::json& nameValue, SceneObject* parent, Context& ctx,
+                                         std::string& path);
+    void applyObjectKeys(const nlohmann::json& j, SceneObject& o, Context& ctx, Keys keys);
+    void applyObjectKey(const std::string& key, const nlohmann::json& v, SceneObject& o, Context& ctx, Keys keys);
+    void applyOverrides(const nlohmann::json& overrides, SceneObject& instance, Context& ctx);
+    void applyOverride(const std::string& childPath, const nlohmann::json& values, SceneObject& instance,
+                       Context& ctx);
+    void overrideFields(const std::string& type, const nlohmann::json& fields, SceneObject& target,
+                        SceneObject& instance, Context& ctx);
     void addComponents(const nlohmann::json& list, SceneObject& o, Context& ctx, SceneObject* prefabRoot);
+    void buildChildren(const nlohmann::json& list, SceneObject& o, Context& ctx, SceneObject* prefabRoot,
+                       int depth);
     void finish(Context& ctx);
+    void setPending(Pending& p, Context& ctx);
 
     Engine& engine_;
     std::string dataDir_;
     std::set<std::string> knownTags_;
+    bool strictAssets_ = false;
 };
 
 }  // namespace hex

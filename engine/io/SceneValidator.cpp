@@ -37,6 +37,7 @@ ValidationReport SceneValidator::run() {
     }
     SceneLoader loader(engine_, dataDir_);
     loader.setKnownTags(knownTags_);
+    loader.setStrictAssets(true);
     LoadReport loads;
     for (const std::string& name : jsonStems(dataDir_)) {
         // A scene of its own, never activated: no hook of the game runs while checking.

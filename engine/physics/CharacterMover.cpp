@@ -72,6 +72,13 @@ CollisionFlags CharacterMover::move(const Vector3& delta) {
     Transform& t = transform();
     const Vector3 start = t.position();
     const Vector3 scale = t.lossyScale();
+    if (!insideWorld(start + delta)) {
+        if (!warnedEdge_)
+            engine().log().warn("physics: CharacterMover on '" + object().path() + "' was asked to move to " +
+                                toString(start + delta) + ", beyond the edges of the world; ignored");
+        warnedEdge_ = true;
+        return kCollisionNone;
+    }
     if (!world) {
         t.setPosition(start + delta);
         return kCollisionNone;

@@ -42,6 +42,7 @@ public:
 
 private:
     bool grounded_ = false;
+    bool warnedEdge_ = false;
     CollisionFlags flags_ = kCollisionNone;
     Vector3 velocity_{0};
 };

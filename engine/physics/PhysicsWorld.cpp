@@ -536,10 +536,34 @@ void PhysicsWorld::build(PhysicsBody& b) {
         b.dirty = true;
         return;
     }
+    const std::string beyond = "physics: " + c.typeName() + " on '" + b.object->path() + "' ";
+    const std::string edges = " (" + std::to_string(int(kWorldLimit / 1000)) + " km from the origin, " +
+                              std::to_string(int(kMaxShapeSize / 1000)) +
+                              " km across); it stays out of the world until fixed";
+    if (!insideWorld(b.pos)) {
+        warnOnce(&c, beyond + "lies beyond the edges of the world" + edges);
+        b.dirty = true;
+        return;
+    }
     b.shape = c.makeShape(b.scale);
     if (!b.shape || !b.shape->shape) return;
     btTransform pose(toBt(b.rot), toBt(b.pos));
     btCollisionShape* shape = b.shape->shape.get();
+    {
+        btVector3 lo, hi;
+        shape->getAabb(pose, lo, hi);
+        const Vector3 size = fromBt(hi - lo);
+        // A little slack for Bullet's margins around a shape of exactly the largest size.
+        const float most = kMaxShapeSize + 0.1f;
+        const bool tooBig = !(size.x <= most && size.y <= most && size.z <= most);
+        if (tooBig || !insideWorld(fromBt(lo)) || !insideWorld(fromBt(hi))) {
+            warnOnce(&c, beyond + (tooBig ? "is larger than the world allows" : "reaches beyond the edges of the world") +
+                             edges);
+            b.shape.reset();
+            b.dirty = true;
+            return;
+        }
+    }
 
     b.rigid = drivingRigidbody(c);
     int flags = 0;
@@ -667,6 +691,12 @@ bool PhysicsWorld::syncBody(PhysicsBody& b) {
                          "' moved to a non-finite position; it stays where it was");
         return false;
     }
+    if (!insideWorld(pos)) {
+        warnOnce(&c, "physics: " + c.typeName() + " on '" + b.object->path() + "' moved to " + toString(pos) +
+                         ", beyond the edges of the world (" + std::to_string(int(kWorldLimit / 1000)) +
+                         " km from the origin); it stays where it was");
+        return false;
+    }
     if (moved && !b.moving) {
         // First move of a static collider: from now on it is kinematic.
         b.moving = true;
@@ -709,6 +739,13 @@ void PhysicsWorld::writeBack() {
         b.rot = rot;
         b.origin = b.writtenPos = t.position();
         b.writtenRot = t.rotation();
+        if (!insideWorld(pos)) {
+            // Fell or was flung out of the house for good: out of the world before its box grows without end.
+            warnOnce(b.collider, "physics: " + b.collider->typeName() + " on '" + b.object->path() +
+                                     "' left the world at " + toString(pos) + "; it stays out of the world");
+            unbuild(b);
+            b.dirty = true;
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -14,6 +15,17 @@ class btCollisionWorld;
 class btConvexShape;
 
 namespace hex {
+
+/// The edges of the house's world. Bullet's broadphase breaks (heap corruption) on boxes far out in
+/// float range, so a collider whose box reaches beyond kWorldLimit metres from the origin on any axis,
+/// or is more than kMaxShapeSize metres across, stays out of the world with one warning, as does a
+/// body that flies out, and a mover is not moved beyond the edge.
+constexpr float kWorldLimit = 10000.0f;
+constexpr float kMaxShapeSize = 1000.0f;
+/// False for NaN too.
+inline bool insideWorld(const Vector3& p) {
+    return std::abs(p.x) <= kWorldLimit && std::abs(p.y) <= kWorldLimit && std::abs(p.z) <= kWorldLimit;
+}
 
 class Engine;
 class Collider;

@@ -808,6 +808,7 @@ std::shared_ptr<AudioClip> makeSoundClip(const std::string& name) {
 std::shared_ptr<void> findSoundClip(Engine& engine, const std::string& name) {
     if (auto clip = makeSoundClip(name)) return clip;
     engine.log().warn("AudioClip: no clip named \"" + name + "\"; playing a quiet beep instead");
+    engine.assets().markStandIn("AudioClip", name);
     auto standIn = std::make_shared<AudioClip>(name, standInBeep(), int(kRate));
     standIn->standIn = true;
     return standIn;
