@@ -84,6 +84,14 @@ std::string jsonExcerpt(const Json& v, size_t maxChars) {
     return out;
 }
 
+void checkChoice(const Json& v, const std::vector<std::string>& choices) {
+    if (v.is_string() && std::find(choices.begin(), choices.end(), v.get_ref<const std::string&>()) != choices.end())
+        return;
+    std::string list;
+    for (size_t i = 0; i < choices.size(); ++i) list += (i ? i + 1 == choices.size() ? " or " : ", " : "") + choices[i];
+    throw FieldError(jsonExcerpt(v) + " is not one of " + list);
+}
+
 float jsonToFloat(const Json& v) { return number(v, "a number"); }
 
 int64_t jsonToInt64(const Json& v) {

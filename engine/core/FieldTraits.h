@@ -46,6 +46,9 @@ Vector2 jsonToVector2(const Json& v);
 Vector3 jsonToVector3(const Json& v);
 Vector4 jsonToVector4(const Json& v);
 Color jsonToColor(const Json& v);
+/// Throws FieldError listing `choices` unless `v` is a string among them.
+void checkChoice(const Json& v, const std::vector<std::string>& choices);
+
 /// At most `maxChars` of `v` as JSON, cut with "..." - for messages about values that may be huge or
 /// deeply nested (it never walks further than it prints).
 std::string jsonExcerpt(const Json& v, size_t maxChars = 60);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/FieldTraits.h"
 
@@ -55,6 +56,18 @@ public:
             if (setter) f.setFloat = [setter](Component& c, float v) { setter(static_cast<T&>(c), v); };
         }
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// The field just listed takes only these texts (a light's type, a fog mode): any other value is
+    /// refused with the list, where a file or script sets it, instead of showing wrong at run time.
+    TypeBuilder& oneOf(std::vector<std::string> choices) {
+        FieldInfo& f = info_.fields.back();
+        f.set = [set = std::move(f.set), choices = std::move(choices)](Component& c, const Json& v,
+                                                                        const FieldContext& ctx) {
+            checkChoice(v, choices);
+            set(c, v, ctx);
+        };
         return *this;
     }
 

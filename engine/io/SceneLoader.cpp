@@ -41,7 +41,13 @@ struct SceneLoader::Context {
 
 namespace {
 
-std::string objectWhere(const SceneObject* o) { return o ? "object '" + o->path() + "': " : ""; }
+// A path as deep or long as a file makes it is cut in the middle, so that the problem itself shows.
+std::string objectWhere(const SceneObject* o) {
+    if (!o) return "";
+    std::string path = o->path();
+    if (path.size() > 120) path = path.substr(0, 40) + "..." + path.substr(path.size() - 77);
+    return "object '" + path + "': ";
+}
 
 bool isObjectKey(const std::string& k) {
     static const std::set<std::string> keys = {"name", "tag", "layer", "active", "position", "euler", "scale",

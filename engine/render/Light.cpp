@@ -7,6 +7,7 @@ namespace hex {
 
 void Light::reflect(TypeBuilder<Light>& t) {
     t.field("lightType", &Light::type)
+        .oneOf({"spot", "point", "directional"})
         .field("color", &Light::color)
         .field("intensity", &Light::intensity)
         .field("range", &Light::range)

@@ -11,6 +11,7 @@ void RenderSettings::reflect(TypeBuilder<RenderSettings>& t) {
         .field("fog", &RenderSettings::fog)
         .field("fogColor", &RenderSettings::fogColor)
         .field("fogMode", &RenderSettings::fogMode)
+        .oneOf({"exponential", "exp2", "linear"})
         .field("fogDensity", &RenderSettings::fogDensity)
         .field("fogStart", &RenderSettings::fogStart)
         .field("fogEnd", &RenderSettings::fogEnd)

@@ -16,7 +16,7 @@ public:
     Color ambientLight{0.05f, 0.05f, 0.07f, 1};
     bool fog = false;
     Color fogColor{0.02f, 0.025f, 0.035f, 1};
-    std::string fogMode = "exponential";  // "exponential" (fogDensity) or "linear" (fogStart..fogEnd)
+    std::string fogMode = "exponential";  // "exponential" or "exp2" (both fogDensity, squared) or "linear" (fogStart..fogEnd)
     float fogDensity = 0.08f;
     float fogStart = 2;
     float fogEnd = 30;
