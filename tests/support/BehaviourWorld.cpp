@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -178,6 +179,18 @@ void BehaviourWorld::tap(Vector2 screen) {
     engine_.input().touchDown(kTapFinger, screen);
     frames(1);
     engine_.input().touchUp(kTapFinger, screen);
+    frames(1);
+}
+
+void BehaviourWorld::drag(Vector2 from, Vector2 to, float seconds) {
+    const int moves = std::max(1, static_cast<int>(std::lround(seconds * kFps)));
+    engine_.input().touchDown(kTapFinger, from);
+    frames(1);
+    for (int i = 1; i <= moves; ++i) {
+        engine_.input().touchMove(kTapFinger, from + (to - from) * (static_cast<float>(i) / moves));
+        frames(1);
+    }
+    engine_.input().touchUp(kTapFinger, to);
     frames(1);
 }
 

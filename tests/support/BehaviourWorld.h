@@ -10,7 +10,7 @@
 //   w.player({0, 0, 0});
 //   w.enter(zone);                   // walks the "Player" in; the physics reports the entry
 //   w.advance(1.5f);                 // seconds at the fixed step
-//   w.tap({640, 360});  w.press(*w.find("Play"));
+//   w.tap({640, 360});  w.press(*w.find("Play"));  w.drag({600, 200}, {600, 320}, 0.2f);
 //   EXPECT_TRUE(w.logged("door: open"));
 #include <functional>
 #include <map>
@@ -102,6 +102,9 @@ public:
     /// A finger down and up at a screen point (pixels from the lower left); returns after the frame
     /// that reported the lift.
     void tap(Vector2 screen);
+    /// A finger put down at `from`, moved in a straight line to `to` over `seconds` (one move a frame)
+    /// and lifted there; returns after the frame that reported the lift.
+    void drag(Vector2 from, Vector2 to, float seconds);
     /// A tap at the centre of a UI element through the real pointer path; fails the test when
     /// something covers it.
     void press(SceneObject& element);
