@@ -98,9 +98,9 @@ def television():
 
 def computer_desk():
     w, d, top = 1.4, 0.7, 0.75
-    kids = [piece("Computer", "computer", "painted_metal"),
+    kids = [piece("Computer", "computer", "enamel"),
             group("Monitor", [-0.05, top, -0.17], [
-                piece("Case", "crt_monitor", "painted_metal"),
+                piece("Case", "crt_monitor", "enamel"),
                 part("ComputerScreen", [0, 0.24, 0.045], [0.32, 0.25, 0.03], "white", [0.06, 0.065, 0.075, 1],
                      mesh="sphere:16", emission=[0.018, 0.022, 0.03, 1])])]
     return "ComputerDesk", "stands on its origin, faces +z (the user sits on the +z side)", \

@@ -2,7 +2,10 @@
 """Contact sheet of the furniture as a player sees it: stands the player in front of the first piece of
 each kind in the level (read from scenes/Scen.json, so it follows the house when pieces move), turns to
 it with the flashlight on, takes a screenshot, and tiles the shots into one compressed PNG.
-Run from the repo root:  python3 tools/furniture_sheet.py BUILD/hexhouse docs/furniture-after.png
+Run from the repo root:  python3 tools/furniture_sheet.py BUILD/hexhouse docs/furniture-after.png [SCENES]
+SCENES (default scenes) is the folder of scene files to play, for a sheet of an older tree: the
+docs/furniture-before.png is `git archive 5522e6e scenes | tar x -C /tmp/old`, that commit built, and
+`python3 tools/furniture_sheet.py OLD/build/hexhouse docs/furniture-before.png /tmp/old/scenes`.
 Needs nothing beyond Python's standard library (the PNGs are read and written with zlib)."""
 import json
 import math
@@ -85,7 +88,12 @@ def read_png(path):
 
 
 def write_png(path, w, h, rows):
-    raw = b"".join(b"\x00" + r for r in rows)
+    # Each row as its difference from the row above (filter "up"): dark photos compress far better.
+    prev, parts = bytes(w * 3), []
+    for row in rows:
+        parts.append(b"\x02" + bytes((a - b) & 255 for a, b in zip(row, prev)))
+        prev = row
+    raw = b"".join(parts)
     def chunk(kind, body):
         return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
     with open(path, "wb") as f:
@@ -95,7 +103,8 @@ def write_png(path, w, h, rows):
 
 def main():
     exe, out = sys.argv[1], sys.argv[2]
-    found = instances(load_scene("scenes/Scen.json")["objects"], {})
+    scenes = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else "scenes")
+    found = instances(load_scene(os.path.join(scenes, "Scen.json"))["objects"], {})
     tmp = tempfile.mkdtemp(prefix="furniture-sheet-")
     lines, shots = ["wait 3"], []
     for name, dist, look_at, side, *bearing in VIEWS:
@@ -116,7 +125,7 @@ def main():
     open(script, "w").write("\n".join(lines) + "\n")
     size = f"{TILE[0] * 2}x{TILE[1] * 2}"
     subprocess.run([exe, "--headless", "--scene", "Scen", "--seed", "1", "--size", size, "--script", script],
-                   check=True, stdout=subprocess.DEVNULL)
+                   check=True, stdout=subprocess.DEVNULL, env=dict(os.environ, HEXHOUSE_DATA=scenes))
     cols = min(COLUMNS, len(shots))
     rows_n = (len(shots) + cols - 1) // cols
     W, H = cols * TILE[0], rows_n * TILE[1]
@@ -130,7 +139,8 @@ def main():
             for tx in range(TILE[0]):
                 i = tx * 6
                 for ch in range(3):
-                    dst[(ox + tx) * 3 + ch] = (r0[i + ch] + r0[i + 3 + ch] + r1[i + ch] + r1[i + 3 + ch]) // 4
+                    v = (r0[i + ch] + r0[i + 3 + ch] + r1[i + ch] + r1[i + 3 + ch]) // 4
+                    dst[(ox + tx) * 3 + ch] = (v & 0xFC) | (v >> 6)  # 64 levels a channel: half the file
     write_png(out, W, H, [bytes(r) for r in sheet])
     print(out, W, "x", H, ":", ", ".join(n for n, _ in shots), "; the shots are in", tmp)
 

@@ -51,7 +51,7 @@ std::shared_ptr<Texture> agedWood() {
         const float s = stains.at(u, v);
         base = mix(base, rgb(48, 34, 24), smooth01(0.6f, 0.78f, s) * 0.4f);
         const float ring = 1.0f - smooth01(0.0f, 0.015f, std::abs(s - 0.52f));  // a cup ring's edge
-        base = mix(base, rgb(60, 42, 28), ring * 0.35f);
+        base = mix(base, rgb(60, 42, 28), ring * 0.15f);
         c = opaque(base);
     });
     // Knots and scratches on top.
@@ -126,12 +126,12 @@ std::shared_ptr<Texture> paintedMetal() {
         base = scaled(base, 0.95f + 0.07f * speck.at(u, v));
         // Rust runs down from chips: streaks stretched along v.
         const float streak = streakF.at(u, v);
-        base = mix(base, rgb(112, 72, 44), smooth01(0.6f, 0.78f, streak) * 0.45f);
+        base = mix(base, rgb(112, 80, 56), smooth01(0.62f, 0.8f, streak) * 0.35f);
         // Chipped paint shows primer, then rust, then bare dark steel in the middle.
         const float chip = chipsF.at(u, v);
-        base = mix(base, rgb(120, 96, 78), smooth01(0.64f, 0.67f, chip));
-        base = mix(base, rgb(98, 52, 26), smooth01(0.68f, 0.72f, chip));
-        base = mix(base, rgb(48, 40, 36), smooth01(0.75f, 0.8f, chip));
+        base = mix(base, rgb(120, 104, 88), smooth01(0.68f, 0.7f, chip));
+        base = mix(base, rgb(96, 58, 34), smooth01(0.71f, 0.74f, chip));
+        base = mix(base, rgb(48, 40, 36), smooth01(0.77f, 0.82f, chip));
         base = mix(base, rgb(70, 66, 58), smooth01(0.6f, 0.85f, fadeF.at(v, u)) * 0.3f);  // grime
         c = opaque(base);
     });
@@ -151,9 +151,9 @@ std::shared_ptr<Texture> enamel() {
         Color base = scaled(rgb(184, 180, 164), 0.96f + 0.05f * speck.at(u, v));
         base = mix(base, rgb(150, 138, 104), smooth01(0.5f, 0.75f, grimeF.at(u, v)) * 0.5f);
         // Fine crazing of the glaze, dirt in the cracks.
-        base = mix(base, rgb(96, 88, 70), (1.0f - smooth01(0.0f, 0.01f, std::abs(craze.at(u, v) - 0.5f))) * 0.6f);
+        base = mix(base, rgb(112, 102, 82), (1.0f - smooth01(0.0f, 0.008f, std::abs(craze.at(u, v) - 0.5f))) * 0.35f);
         // Brown runs where water dripped for years.
-        base = mix(base, rgb(120, 84, 48), smooth01(0.62f, 0.8f, runs.at(u, v)) * 0.5f);
+        base = mix(base, rgb(128, 98, 64), smooth01(0.64f, 0.82f, runs.at(u, v)) * 0.35f);
         c = opaque(base);
     });
     for (int k = 0; k < 7; ++k)  // chips down to the black iron
