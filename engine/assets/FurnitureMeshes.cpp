@@ -59,9 +59,8 @@ void finial(MeshBuilder& b, Vector3 base, float r, const Color& c) {
 
 // A turned leg from the floor up to `h`, thickest at the top where it meets the frame.
 void turnedLeg(MeshBuilder& b, Vector3 foot, float h, float r, const Color& c, int sides = 8) {
-    const std::vector<ProfilePoint> p = {{0, 0},           {r * 0.6f, 0},          {r * 0.55f, h * 0.06f},
-                                         {r * 0.8f, h * 0.1f}, {r * 0.55f, h * 0.18f}, {r * 0.5f, h * 0.55f},
-                                         {r * 0.8f, h * 0.68f}, {r * 0.6f, h * 0.74f}, {r, h * 0.8f},
+    const std::vector<ProfilePoint> p = {{0, 0},           {r * 0.6f, 0},          {r * 0.8f, h * 0.1f},
+                                         {r * 0.5f, h * 0.2f}, {r * 0.5f, h * 0.6f}, {r * 0.8f, h * 0.72f},
                                          {r, h},           {0, h}};
     b.add(makeLathe(p, sides), at(foot), c);
 }
@@ -70,9 +69,9 @@ void turnedLeg(MeshBuilder& b, Vector3 foot, float h, float r, const Color& c, i
 void barHandle(MeshBuilder& b, Vector3 centre, float length, bool upright, const Color& c) {
     const Vector3 along = upright ? Vector3(0, length * 0.5f, 0) : Vector3(length * 0.5f, 0, 0);
     const Vector3 out(0, 0, 0.03f);
-    b.rod(centre - along * 0.8f, centre - along * 0.8f + out, 0.005f, c, 6);
-    b.rod(centre + along * 0.8f, centre + along * 0.8f + out, 0.005f, c, 6);
-    b.rod(centre - along + out, centre + along + out, 0.008f, c, 8);
+    b.rod(centre - along * 0.8f, centre - along * 0.8f + out, 0.005f, c, 4);
+    b.rod(centre + along * 0.8f, centre + along * 0.8f + out, 0.005f, c, 4);
+    b.rod(centre - along + out, centre + along + out, 0.008f, c, 6);
 }
 
 // ---- parameters in a name: "drawer:0.96x0.26x0.44" ----
@@ -361,9 +360,10 @@ std::shared_ptr<Mesh> chair() {
     const mat4 back = turned(at({0, 0.47f, -0.19f}), -7, {1, 0, 0});
     for (float x : {-0.19f, 0.19f}) b.bevelBox(glm::translate(back, {x, 0.24f, 0}), {0.036f, 0.48f, 0.036f}, 0.008f, wood);
     b.bevelBox(glm::translate(back, {0, 0.44f, 0}), {0.42f, 0.08f, 0.028f}, 0.01f, vary(wood, 3, 362));
-    b.bevelBox(glm::translate(back, {0, 0.08f, 0}), {0.36f, 0.04f, 0.022f}, 0.006f, wood);
+    // Thin boards between the posts: plain, a bevel there would be under a pixel.
+    b.bevelBox(glm::translate(back, {0, 0.08f, 0}), {0.36f, 0.04f, 0.022f}, 0, wood);
     for (float x : {-0.09f, 0.0f, 0.09f})
-        b.bevelBox(glm::translate(back, {x, 0.26f, 0}), {0.045f, 0.32f, 0.014f}, 0.004f, vary(wood, int(x * 100), 363));
+        b.bevelBox(glm::translate(back, {x, 0.26f, 0}), {0.045f, 0.32f, 0.014f}, 0, vary(wood, int(x * 100), 363));
     return finish(b, "chair");
 }
 
@@ -464,8 +464,8 @@ std::shared_ptr<Mesh> wallUnits() {
     b.bevelBox({-w / 2 + t, h * 0.5f, -d / 2 + t}, {w / 2 - t, h * 0.5f + 0.015f, d / 2 - 0.02f}, 0.003f, shade(kCream, 0.7f));
     b.bevelBox({-w / 2 - 0.01f, h, -d / 2}, {w / 2 + 0.01f, h + 0.05f, d / 2 + 0.04f}, 0.01f, shade(kCream, 0.85f));
     // What was left on the shelves.
-    for (int k = 0; k < 10; ++k) {
-        const float x = -w / 2 + 0.2f + k * 0.45f + 0.1f * hashUnit(k, 1, 395), r = 0.035f + 0.02f * hashUnit(k, 2, 395);
+    for (int k = 0; k < 5; ++k) {
+        const float x = -w / 2 + 0.3f + k * 0.9f + 0.2f * hashUnit(k, 1, 395), r = 0.035f + 0.02f * hashUnit(k, 2, 395);
         const float y = hashUnit(k, 3, 395) > 0.5f ? t : h * 0.5f + 0.015f;
         b.add(makeLathe({{0, 0}, {r, 0}, {r, 0.1f}, {r * 0.9f, 0.11f}, {0, 0.11f}}, 10), at({x, y, -0.02f}),
               vary(Color(0.6f, 0.58f, 0.5f), k, 396, 0.4f));
@@ -722,8 +722,8 @@ std::shared_ptr<Mesh> pictureFrame() {
     for (float s : {-1.0f, 1.0f}) {
         b.bevelBox({-0.58f, s < 0 ? -0.58f : 0.5f, -0.5f}, {0.58f, s < 0 ? -0.5f : 0.58f, 1.0f}, 0.02f, gilt);
         b.bevelBox({s < 0 ? -0.58f : 0.5f, -0.5f, -0.5f}, {s < 0 ? -0.5f : 0.58f, 0.5f, 1.0f}, 0.02f, vary(gilt, 1, 441));
-        b.bevelBox({-0.52f, s < 0 ? -0.52f : 0.48f, -0.5f}, {0.52f, s < 0 ? -0.48f : 0.52f, 0.7f}, 0.01f, shade(gilt, 0.7f));
-        b.bevelBox({s < 0 ? -0.52f : 0.48f, -0.48f, -0.5f}, {s < 0 ? -0.48f : 0.52f, 0.48f, 0.7f}, 0.01f, shade(gilt, 0.7f));
+        b.bevelBox({-0.52f, s < 0 ? -0.52f : 0.48f, -0.5f}, {0.52f, s < 0 ? -0.48f : 0.52f, 0.7f}, 0, shade(gilt, 0.7f));
+        b.bevelBox({s < 0 ? -0.52f : 0.48f, -0.48f, -0.5f}, {s < 0 ? -0.48f : 0.52f, 0.48f, 0.7f}, 0, shade(gilt, 0.7f));
     }
     return finish(b, "picture_frame");
 }
@@ -751,10 +751,11 @@ std::shared_ptr<Mesh> crate() {
     int k = 0;
     for (auto [y0, y1] : {std::pair{0.02f, 0.19f}, std::pair{0.215f, 0.385f}, std::pair{0.41f, 0.58f}})
         for (float side : {-1.0f, 1.0f}) {
-            b.bevelBox({-hs + 0.05f, y0, side * hs - (side > 0 ? t : 0)}, {hs - 0.05f, y1, side * hs + (side < 0 ? t : 0)},
-                       0.004f, vary(wood, ++k, 461, 0.3f));
-            b.bevelBox({side * hs - (side > 0 ? t : 0), y0, -hs + 0.05f}, {side * hs + (side < 0 ? t : 0), y1, hs - 0.05f},
-                       0.004f, vary(wood, ++k, 461, 0.3f));
+            // Rough planks: their edges meet the posts, so only the posts and lid get a bevel.
+            b.box({-hs + 0.05f, y0, side * hs - (side > 0 ? t : 0)}, {hs - 0.05f, y1, side * hs + (side < 0 ? t : 0)},
+                  vary(wood, ++k, 461, 0.3f));
+            b.box({side * hs - (side > 0 ? t : 0), y0, -hs + 0.05f}, {side * hs + (side < 0 ? t : 0), y1, hs - 0.05f},
+                  vary(wood, ++k, 461, 0.3f));
         }
     for (float z0 : {-0.25f, -0.085f, 0.08f})
         b.bevelBox({-hs + 0.05f, s - t, z0}, {hs - 0.05f, s, z0 + 0.16f}, 0.004f, vary(wood, ++k, 461, 0.3f));
