@@ -5,7 +5,9 @@ it with the flashlight on, takes a screenshot, and tiles the shots into one comp
 Run from the repo root:  python3 tools/furniture_sheet.py BUILD/hexhouse docs/furniture-after.png [SCENES]
 SCENES (default scenes) is the folder of scene files to play, for a sheet of an older tree: the
 docs/furniture-before.png is `git archive 5522e6e scenes | tar x -C /tmp/old`, that commit built, and
-`python3 tools/furniture_sheet.py OLD/build/hexhouse docs/furniture-before.png /tmp/old/scenes`.
+`python3 tools/furniture_sheet.py OLD/build/hexhouse docs/furniture-before.png /tmp/old/scenes` with
+this file as of commit b495b34 (its views suit the house as it was then; the bearings below suit the
+house as it is now).
 Needs nothing beyond Python's standard library (the PNGs are read and written with zlib)."""
 import json
 import math
@@ -22,12 +24,12 @@ import zlib
 VIEWS = [
     ("Safe", 1.4, 0.35, 25), ("Sofa", 2.2, 0.45, 25), ("Bed", 2.6, 0.5, 30), ("Wardrobe1", 2.4, 1.0, 20),
     ("ChestOfDrawers", 1.7, 0.5, 25), ("Bookshelf", 1.9, 0.9, 25), ("KitchenCabinets", 2.4, 0.9, 35),
-    ("WallCabinets", 2.4, 0.3, 35), ("Bathtub", 1.9, 0.35, 25), ("Toilet", 1.4, 0.4, 30),
+    ("WallCabinets", 2.4, 0.3, 35), ("Bathtub", 1.7, 0.35, 0, 200), ("Toilet", 1.4, 0.4, 30),
     ("Washbasin", 1.4, 0.6, 30), ("Mirror", 1.4, 0.0, 20), ("Television", 2.0, 0.6, 25),
-    ("ComputerDesk", 1.9, 0.8, 30), ("BabyBed", 1.9, 0.45, 30), ("Chair", 1.4, 0.45, 30),
-    ("Table", 2.0, 0.5, 30), ("DiningRoom/Painting", 1.8, 0.0, 15), ("Nursery/Doll", 1.4, 0.3, 15), ("Crate", 1.9, 0.5, 0, 215),
-    ("DisplayCabinet", 2.2, 0.95, 25), ("HallDrawer", 1.6, 0.55, 30), ("CoveredChair", 1.6, 0.45, 25),
-    ("FloorLamp", 2.0, 1.0, 0, 215),
+    ("ComputerDesk", 1.9, 0.8, 30), ("BabyBed", 1.6, 0.45, 0, 110), ("Chair", 1.4, 0.45, 30),
+    ("Table", 2.0, 0.5, 30), ("DiningRoom/Painting", 1.8, 0.0, 15), ("Nursery/Doll", 1.4, 0.3, 15), ("Crate", 1.6, 0.5, 0, 150),
+    ("DisplayCabinet", 2.2, 0.95, 25), ("HallDrawer", 1.6, 0.55, 30), ("CoveredChair", 1.5, 0.45, 0, 300),
+    ("FloorLamp", 1.8, 1.0, 0, 135),
 ]
 EYE = 1.62      # the player's eye over the floor
 CENTRE = 1.0    # the player's origin over the floor
@@ -42,13 +44,19 @@ def load_scene(path):
     return json.loads(text)
 
 
-def instances(objs, out, parent=""):
+# Pieces that stand on a floor: their heights are the storeys' floors.
+STANDING = {"Chair", "Table", "Bookshelf", "Crate", "Bed", "Safe", "Sofa", "CoveredChair"}
+
+
+def instances(objs, out, parent="", floors=None):
     for o in objs:
         name = o.get("name", o.get("prefab"))
+        if floors is not None and o.get("prefab") in STANDING and "position" in o:
+            floors.add(o["position"][1])
         if name and "position" in o:
             for key in (name, parent + "/" + name):
                 out.setdefault(key, (o["position"], o.get("euler", [0, 0, 0])[1]))
-        instances(o.get("children", []), out, name or "")
+        instances(o.get("children", []), out, name or "", floors)
     return out
 
 
@@ -104,14 +112,15 @@ def write_png(path, w, h, rows):
 def main():
     exe, out = sys.argv[1], sys.argv[2]
     scenes = os.path.abspath(sys.argv[3] if len(sys.argv) > 3 else "scenes")
-    found = instances(load_scene(os.path.join(scenes, "Scen.json"))["objects"], {})
+    floors = set()
+    found = instances(load_scene(os.path.join(scenes, "Scen.json"))["objects"], {}, "", floors)
     tmp = tempfile.mkdtemp(prefix="furniture-sheet-")
     lines, shots = ["wait 3"], []
     for name, dist, look_at, side, *bearing in VIEWS:
         if name not in found:
             continue
         (x, y, z), yaw = found[name]
-        floor = max(f for f in (-3.0, 0.0, 3.3) if f <= y + 0.01)  # the storey it stands or hangs in
+        floor = max(f for f in floors if f <= y + 0.01)  # the storey it stands or hangs in
         a = math.radians(bearing[0] if bearing else yaw + side)
         px, pz = x + dist * math.sin(a), z + dist * math.cos(a)
         target = (y if look_at == 0.0 else floor + look_at) - (floor + EYE)
