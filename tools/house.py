@@ -107,15 +107,15 @@ def ceiling_lamp(x, top, z, bare):
                         collide=False, mesh="sphere"))
     else:
         colour = rng.choice([[0.5, 0.38, 0.26, 1], [0.42, 0.4, 0.3, 1], [0.36, 0.3, 0.28, 1]])
-        kids.append(box("Shade", x, top - drop - 0.08, z, 0.42, 0.22, 0.42, "curtain", color=colour,
-                        collide=False, mesh="cone", tile=0.5))
+        kids.append(box("Shade", x, top - drop - 0.08, z, 0.36, 0.2, 0.36, "curtain", color=colour,
+                        collide=False, mesh="cylinder:16", tile=0.5))
         kids.append(box("Bulb", x, top - drop - 0.13, z, 0.06, 0.08, 0.06, "white", color=[0.45, 0.43, 0.38, 1],
                         collide=False, mesh="sphere"))
     return {"name": "CeilingLamp", "children": kids}
 
 
 def wall(x0, z0, x1, z1, base, height, faces, openings=(), name="Wall", thick=INNER, trims=True,
-         window_view=None, outside=None):
+         window_view=None, outside=None, skirting=True):
     """An axis-aligned wall from (x0, z0) to (x1, z1) with openings: (centre along the wall measured
     from its start, width, 'door' | 'window'). `faces` are the textures of its two sides, (the side
     toward lower x or z, the side toward higher); the wall box wears the first, a thin lining the
@@ -154,7 +154,7 @@ def wall(x0, z0, x1, z1, base, height, faces, openings=(), name="Wall", thick=IN
             (lx, ly, lz), (lsx, lsy, lsz) = place(a, b, y0, y1, 0.006, thick / 2 + 0.003, 1)
             out.append(box("Lining", lx, ly, lz, lsx, lsy, lsz, tex_hi, color=colour_hi, offset=off, tile=tile,
                            collide=False))
-        if trims and y0 <= base + 1e-6 and b - a > 0.05:
+        if trims and skirting and y0 <= base + 1e-6 and b - a > 0.05:
             # Skirting along the foot of each room side.
             for s in inner_sides:
                 (tx, ty, tz), (tsx, tsy, tsz) = place(a, b, base, base + 0.12, 0.02, thick / 2 + 0.01, s)
@@ -191,9 +191,27 @@ def wall(x0, z0, x1, z1, base, height, faces, openings=(), name="Wall", thick=IN
                 (tx, ty, tz), (tsx, tsy, tsz) = place(ja, jb, y0, y1, 0.06)
                 out.append(trim("WindowFrame", tx, ty, tz, tsx, tsy, tsz))
 
+    def damp(a, b):
+        """Now and then damp has come through below the ceiling of an outer wall; more often in the cellar."""
+        if b - a < 1.2 or rng.random() > (0.6 if base < GROUND else 0.3):
+            return
+        w = 0.7 + 0.9 * rng.random()
+        h = 0.6 + 0.8 * rng.random()
+        at = a + w / 2 + (b - a - w) * rng.random()
+        ceil_y = base + min(height, CELL_CEIL if base < GROUND else CEIL)
+        for s in inner_sides:
+            (dx, dy, dz), _ = place(at - w / 2, at + w / 2, ceil_y - h, ceil_y, 0, thick / 2 + 0.009, s)
+            yaw = (0 if s < 0 else 180) if along_x else (90 if s < 0 else -90)
+            out.append({"name": "DampStain", "position": [r4(dx), r4(dy), r4(dz)], "euler": [0, yaw, 0],
+                        "scale": [r4(w), r4(h), 1],
+                        "components": [{"type": "MeshRenderer", "mesh": "quad", "mainTexture": "damp_stain",
+                                        "transparent": True, "color": [1, 1, 1, 1]}]})
+
     cursor = start
     for centre, width, kind in sorted(openings):
         a, b = centre - width / 2, centre + width / 2
+        if outside:
+            damp(cursor, a)
         seg(cursor, a, base, base + height)
         top = base + (DOOR_H if kind == "door" else WIN_HIGH)
         if kind == "door" and height > SOLID_LINTEL:
@@ -212,6 +230,8 @@ def wall(x0, z0, x1, z1, base, height, faces, openings=(), name="Wall", thick=IN
             out.append(pane)
         frame(a, b, top, kind)
         cursor = b
+    if outside:
+        damp(cursor, end)
     seg(cursor, end, base, base + height)
     return out
 
@@ -397,6 +417,7 @@ def upper_floor():
 
 
 CELL_Z = 11.6  # the cell and the store behind the cellar
+CELL_CEIL = CELLAR_CEIL
 
 
 def cellar():
@@ -405,17 +426,17 @@ def cellar():
     kids += [floor("", H1, 0, E1, CELL_Z, c, "Concrete", "concrete"),
              floor("", H1, CELL_Z, 56.0, Z1, c, "Sand", "dirt"),       # the cell: bare earth
              floor("", 56.0, CELL_Z, E1, Z1, c, "Concrete", "concrete")]
-    o = dict(thick=OUTER)
-    kids += wall(H1, 0, E1, 0, c, h + SLAB, "brick", outside="-", **o)
-    kids += wall(H1, Z1, E1, Z1, c, h + SLAB, "brick", outside="+", **o)
-    kids += wall(H1, 0, H1, Z1, c, h + SLAB, "brick", outside="-", **o)
-    kids += wall(E1, 0, E1, Z1, c, h + SLAB, "brick", outside="+", **o)
-    kids += wall(H1, CELL_Z, E1, CELL_Z, c, h, "brick", [(54.6, DOOR_W, "door"), (57.8, DOOR_W, "door")], thick=0.24)
-    kids += wall(56.0, CELL_Z, 56.0, Z1, c, h, "brick", thick=0.24)
+    o = dict(skirting=False)  # bare brick to the floor down here
+    kids += wall(H1, 0, E1, 0, c, h + SLAB, "brick", outside="-", thick=OUTER, **o)
+    kids += wall(H1, Z1, E1, Z1, c, h + SLAB, "brick", outside="+", thick=OUTER, **o)
+    kids += wall(H1, 0, H1, Z1, c, h + SLAB, "brick", outside="-", thick=OUTER, **o)
+    kids += wall(E1, 0, E1, Z1, c, h + SLAB, "brick", outside="+", thick=OUTER, **o)
+    kids += wall(H1, CELL_Z, E1, CELL_Z, c, h, "brick", [(54.6, DOOR_W, "door"), (57.8, DOOR_W, "door")], thick=0.24, **o)
+    kids += wall(56.0, CELL_Z, 56.0, Z1, c, h, "brick", thick=0.24, **o)
     # Stairs down from the kitchen: from the cellar door at z 5.8 to the cellar floor at z 9.4, walled on
     # their open side, with room at their foot to turn into the cellar.
     kids.append(stairs("StairsDown", 57.25, 58.37, 9.4, 6.0, c, GROUND, 14, "Concrete", "concrete"))
-    kids += wall(57.12, 6.0, 57.12, 9.4, c, h, "brick", thick=0.12)
+    kids += wall(57.12, 6.0, 57.12, 9.4, c, h, "brick", thick=0.12, **o)
     for x0, z0, x1, z1 in [(H1, 0, 57.1, CELL_Z), (57.1, 0, E1, 6.2), (57.1, 10.2, E1, CELL_Z), (H1, CELL_Z, 56, Z1),
                            (56, CELL_Z, E1, Z1)]:
         kids += ceiling(x0, z0, x1, z1, c + h, texture="cellar_ceiling",
