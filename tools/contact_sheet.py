@@ -2,8 +2,10 @@
 """Contact sheet of the house: every room seen from its doorway with the flashlight on, in one PNG.
 
 Run from the repository root after a build:
-    /usr/bin/python3 tools/contact_sheet.py build/hexhouse docs/house_after.png
-It writes a harness script that walks the player to each doorway in turn and takes a screenshot,
+    /usr/bin/python3 tools/contact_sheet.py build/hexhouse docs/house-after.png
+    /usr/bin/python3 tools/contact_sheet.py --before OLD/build/hexhouse docs/house-before.png
+(--before: the doorways of the house before it was rebuilt to a family house's size, commit 5522e6e,
+for a build of that tree). It writes a harness script that walks the player to each doorway in turn and takes a screenshot,
 runs the game headless on it, and lays the pictures out in a grid with the room's name under each.
 Needs Pillow (Debian's python3-pil)."""
 import os
@@ -33,6 +35,25 @@ VIEWS = [
     ("Family room (the end scene)", 131.9, 1.0, 82.3, 135, 4),
 ]
 
+# The same rooms in the house as it was: 12 m rooms, 3.3 m storeys.
+BEFORE_VIEWS = [
+    ("Hall, from the front door", 52.0, 1.0, 0.8, 0, 4),
+    ("Living room", 49.0, 1.0, 5.0, -90, 6),
+    ("Dining room", 49.0, 1.0, 18.0, -90, 6),
+    ("Kitchen", 55.0, 1.0, 5.0, 90, 6),
+    ("Back corridor", 51.0, 1.0, 12.8, 0, 4),
+    ("Bathroom", 62.0, 1.0, 19.0, 180, 8),
+    ("Back room", 53.0, 1.0, 21.0, 90, 6),
+    ("Cellar, from the stairs", 66.6, -2.0, 10.8, -90, 8),
+    ("Cellar cell", 58.5, -2.0, 13.0, 0, 8),
+    ("Upper landing", 51.0, 4.3, 13.0, 180, 4),
+    ("Nursery", 49.0, 4.3, 5.0, -90, 6),
+    ("Bedroom", 55.0, 4.3, 5.0, 90, 6),
+    ("Study", 50.5, 4.3, 20.0, -90, 6),
+    ("Attic room", 53.0, 4.3, 21.0, 90, 6),
+    ("Family room (the end scene)", 131.0, 1.0, 80.0, 90, 4),
+]
+
 TILE = (480, 270)
 COLUMNS = 4
 
@@ -50,32 +71,36 @@ def harness_script(views, folder):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: contact_sheet.py HEXHOUSE OUT.png")
-    game, out = sys.argv[1], sys.argv[2]
+    args = sys.argv[1:]
+    views = VIEWS
+    if args[:1] == ["--before"]:
+        views, args = BEFORE_VIEWS, args[1:]
+    if len(args) != 2:
+        sys.exit("usage: contact_sheet.py [--before] HEXHOUSE OUT.png")
+    game, out = args
     with tempfile.TemporaryDirectory() as folder:
         script = os.path.join(folder, "views.script")
         with open(script, "w") as f:
-            f.write(harness_script(VIEWS, folder))
+            f.write(harness_script(views, folder))
         subprocess.run([game, "--scene", "Scen", "--headless", "--seed", "1", "--size", f"{TILE[0]}x{TILE[1]}",
                         "--prefs", os.path.join(folder, "prefs.json"), "--script", script],
                        check=True, stdout=subprocess.DEVNULL)
         label_h = 22
-        rows = (len(VIEWS) + COLUMNS - 1) // COLUMNS
+        rows = (len(views) + COLUMNS - 1) // COLUMNS
         sheet = Image.new("RGB", (COLUMNS * TILE[0], rows * (TILE[1] + label_h)), (12, 12, 12))
         draw = ImageDraw.Draw(sheet)
         try:
             font = ImageFont.truetype("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 15)
         except OSError:
             font = ImageFont.load_default()
-        for i, (name, *_rest) in enumerate(VIEWS):
+        for i, (name, *_rest) in enumerate(views):
             shot = Image.open(os.path.join(folder, f"room{i:02d}.png")).convert("RGB").resize(TILE)
             x, y = (i % COLUMNS) * TILE[0], (i // COLUMNS) * (TILE[1] + label_h)
             sheet.paste(shot, (x, y))
             draw.text((x + 6, y + TILE[1] + 2), name, fill=(215, 205, 190), font=font)
     # A palette of 256 colours keeps the file small; the pictures are dark and have few colours anyway.
     sheet.quantize(colors=256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE).save(out, optimize=True)
-    print(f"wrote {out}: {len(VIEWS)} rooms, {os.path.getsize(out) // 1024} KiB")
+    print(f"wrote {out}: {len(views)} rooms, {os.path.getsize(out) // 1024} KiB")
 
 
 if __name__ == "__main__":
