@@ -20,6 +20,18 @@ struct IntCase {
     int64_t value;
 };
 
+template <class Convert, size_t N>
+void checkIntegers(const IntCase (&cases)[N], Convert convert) {
+    for (const IntCase& c : cases) {
+        const Json v = parsed(c.text);
+        if (c.ok) {
+            EXPECT_EQ(convert(v), c.value) << c.text;
+        } else {
+            EXPECT_THROW(convert(v), FieldError) << c.text;
+        }
+    }
+}
+
 TEST(FieldConversion, IntegersInRangeOnlyNeverWrapped) {
     const IntCase int32Cases[] = {
         {"0", true, 0},
@@ -37,14 +49,7 @@ TEST(FieldConversion, IntegersInRangeOnlyNeverWrapped) {
         {"\"3\"", false, 0},
         {"null", false, 0},
     };
-    for (const IntCase& c : int32Cases) {
-        const Json v = parsed(c.text);
-        if (c.ok) {
-            EXPECT_EQ(jsonToInt(v), c.value) << c.text;
-        } else {
-            EXPECT_THROW(jsonToInt(v), FieldError) << c.text;
-        }
-    }
+    checkIntegers(int32Cases, [](const Json& v) { return int64_t(jsonToInt(v)); });
     const IntCase int64Cases[] = {
         {"9223372036854775807", true, INT64_MAX},
         {"-9223372036854775808", true, INT64_MIN},
@@ -53,14 +58,7 @@ TEST(FieldConversion, IntegersInRangeOnlyNeverWrapped) {
         {"1e19", false, 0},
         {"4e18", true, 4000000000000000000},
     };
-    for (const IntCase& c : int64Cases) {
-        const Json v = parsed(c.text);
-        if (c.ok) {
-            EXPECT_EQ(jsonToInt64(v), c.value) << c.text;
-        } else {
-            EXPECT_THROW(jsonToInt64(v), FieldError) << c.text;
-        }
-    }
+    checkIntegers(int64Cases, [](const Json& v) { return jsonToInt64(v); });
 }
 
 TEST(FieldConversion, FloatsWithinAFloatsRange) {
