@@ -231,12 +231,14 @@ std::shared_ptr<Mesh> wardrobe() {
     b.bevelBox({-0.535f, 1.93f, -0.315f}, {0.535f, 2.0f, 0.33f}, 0.02f, shade(wood, 0.9f));  // cornice
     for (float s : {-1.0f, 1.0f}) {
         const float x0 = s < 0 ? -0.478f : 0.004f, x1 = x0 + 0.474f;
-        b.bevelBox({x0, 0.13f, 0.28f}, {x1, 1.86f, 0.305f}, 0.008f, vary(wood, s > 0, 322));
+        b.bevelBox({x0, 0.13f, 0.28f}, {x1, 1.86f, 0.305f}, 0.008f, shade(vary(wood, s > 0, 322), 0.85f));
+        // Raised fields, paler where hands and light have worn them.
         for (auto [y0, y1] : {std::pair{1.0f, 1.76f}, std::pair{0.24f, 0.9f}})
-            b.bevelBox({x0 + 0.07f, y0, 0.303f}, {x1 - 0.07f, y1, 0.318f}, 0.012f, vary(wood, int(y0 * 10), 323));
+            b.bevelBox({x0 + 0.07f, y0, 0.3f}, {x1 - 0.07f, y1, 0.322f}, 0.016f, vary(wood, int(y0 * 10), 323));
         barHandle(b, {s * 0.04f, 1.02f, 0.305f}, 0.14f, true, kBrass);
         b.bevelBox({s * 0.49f - 0.006f, 0.3f, -0.2f}, {s * 0.49f + 0.006f, 1.7f, 0.2f}, 0.004f, shade(wood, 0.9f));
     }
+    b.box({-0.004f, 0.13f, 0.279f}, {0.004f, 1.86f, 0.3f}, shade(wood, 0.25f));  // the gap where the doors meet
     b.bevelBox({0.035f, 0.88f, 0.305f}, {0.055f, 0.92f, 0.309f}, 0.002f, kBrass);  // keyhole plate
     return finish(b, "wardrobe");
 }
