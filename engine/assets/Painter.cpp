@@ -7,6 +7,18 @@
 
 namespace hex::assets {
 
+void Painter::bareBranch(Vector2 base, float angle, float length, float width, int depth, uint32_t seed,
+                         const Color& c) {
+    const Vector2 tip = base + Vector2(std::cos(angle), std::sin(angle)) * length;
+    line(base, tip, width, c, 0.7f);
+    if (depth == 0) return;
+    for (int k = 0; k < 2; ++k) {
+        const float turn = (k == 0 ? -1.0f : 1.0f) * (0.3f + 0.5f * hashUnit(depth, k, seed));
+        bareBranch(tip, angle + turn, length * (0.6f + 0.15f * hashUnit(k, depth, seed + 1)), width * 0.65f, depth - 1,
+                   seed * 3 + k, c);
+    }
+}
+
 Painter::Painter(int width, int height, Color fill)
     : w_(std::max(1, width)), h_(std::max(1, height)), px_(static_cast<size_t>(w_) * h_, fill) {}
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     void disc(float cx, float cy, float radius, const Color& c, float soft = 1.0f);
     /// Soft line of `width` pixels between two points.
     void line(Vector2 a, Vector2 b, float width, const Color& c, float soft = 1.0f);
+    /// A bare tree's limb from `base` at `angle` (radians), forking in two `depth` times more, each fork
+    /// shorter and thinner, turned by a draw of `seed`: the dead trees of the pictures and windows.
+    void bareBranch(Vector2 base, float angle, float length, float width, int depth, uint32_t seed, const Color& c);
 
     std::shared_ptr<Texture> toTexture(const std::string& name, bool repeat, bool smooth = true) const;
 

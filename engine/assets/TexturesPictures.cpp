@@ -230,17 +230,6 @@ std::shared_ptr<Texture> portrait() {
     return p.toTexture("painting_portrait", false);
 }
 
-void deadTree(Painter& p, Vector2 base, float angle, float length, float width, int depth, uint32_t seed) {
-    const Vector2 tip = base + Vector2(std::cos(angle), std::sin(angle)) * length;
-    p.line(base, tip, width, rgb(6, 6, 6), 0.7f);
-    if (depth == 0) return;
-    for (int k = 0; k < 2; ++k) {
-        const float turn = (k == 0 ? -1.0f : 1.0f) * (0.3f + 0.5f * hashUnit(depth, k, seed));
-        deadTree(p, tip, angle + turn, length * (0.6f + 0.15f * hashUnit(k, depth, seed + 1)), width * 0.65f,
-                 depth - 1, seed * 3 + k);
-    }
-}
-
 std::shared_ptr<Texture> landscape() {
     const int W = 256, H = 192;
     Painter p(W, H);
@@ -262,7 +251,7 @@ std::shared_ptr<Texture> landscape() {
     trapezoid(p, hx + 14, hy + 34, 6, hy + 52, 6, rgb(8, 8, 8));  // chimney
     ellipse(p, hx - 10, hy + 16, 4, 5, rgb(230, 180, 80), 1.0f);
     ellipse(p, hx - 10, hy + 16, 14, 14, rgb(230, 180, 80, 0.12f), 10.0f);
-    deadTree(p, {W * 0.2f, H * 0.28f}, 1.45f, 38, 6, 5, 357);
+    p.bareBranch({W * 0.2f, H * 0.28f}, 1.45f, 38, 6, 5, 357, rgb(6, 6, 6));
     ageVarnish(p, 359, 0.45f);
     gildedFrame(p, 12);
     return p.toTexture("painting_landscape", false);

@@ -30,17 +30,6 @@ const NightView kViews[] = {
     {"window_night_4", 0.0f, 0.0f, 0.15f, 0.26f, 0.15f, -1.0f, 0.16f, 0.7f, 0.8f, 801},
 };
 
-void branch(Painter& p, Vector2 base, float angle, float length, float width, int depth, uint32_t seed) {
-    const Vector2 tip = base + Vector2(std::cos(angle), std::sin(angle)) * length;
-    p.line(base, tip, width, rgb(3, 3, 4), 0.8f);
-    if (depth == 0) return;
-    for (int k = 0; k < 2; ++k) {
-        const float turn = (k == 0 ? -1.0f : 1.0f) * (0.35f + 0.5f * hashUnit(depth, k, seed));
-        branch(p, tip, angle + turn, length * (0.6f + 0.2f * hashUnit(k, depth, seed + 1)), width * 0.62f, depth - 1,
-               seed * 3 + k);
-    }
-}
-
 std::shared_ptr<Texture> nightView(const NightView& n) {
     const int W = 128, H = 128;
     Painter p(W, H);
@@ -75,8 +64,8 @@ std::shared_ptr<Texture> nightView(const NightView& n) {
         // A near tree, bare, leaning over the window.
         const Vector2 root(n.nearTreeX * W, -4.0f);
         p.line(root, root + Vector2(4.0f, H * 0.55f), 7.0f, rgb(2, 2, 3), 1.0f);
-        branch(p, root + Vector2(4.0f, H * 0.55f), 1.3f, H * 0.25f, 4.0f, 5, n.seed + 5);
-        branch(p, root + Vector2(2.0f, H * 0.35f), 2.4f, H * 0.2f, 3.0f, 4, n.seed + 6);
+        p.bareBranch(root + Vector2(4.0f, H * 0.55f), 1.3f, H * 0.25f, 4.0f, 5, n.seed + 5, rgb(2, 2, 3));
+        p.bareBranch(root + Vector2(2.0f, H * 0.35f), 2.4f, H * 0.2f, 3.0f, 4, n.seed + 6, rgb(2, 2, 3));
     }
     return p.toTexture(n.name, false);
 }
