@@ -81,6 +81,8 @@ def floor(name, x0, z0, x1, z1, top, surface, texture, thickness=SLAB, terrain=T
     color = None
     if texture == "dirt":
         texture, color = "concrete", EARTH
+    if color is None and texture == "wood_floor":
+        color = tint(0, 0.1)  # each room's boards their own age
     return box(surface, (x0 + x1) / 2, top - thickness / 2, (z0 + z1) / 2, x1 - x0, thickness, z1 - z0,
                texture, tag="Terrain" if terrain else None, color=color, tile=tile,
                offset=(rng.random(), rng.random()))
@@ -155,10 +157,15 @@ def wall(x0, z0, x1, z1, base, height, faces, openings=(), name="Wall", thick=IN
             out.append(box("Lining", lx, ly, lz, lsx, lsy, lsz, tex_hi, color=colour_hi, offset=off, tile=tile,
                            collide=False))
         if trims and skirting and y0 <= base + 1e-6 and b - a > 0.05:
-            # Skirting along the foot of each room side.
+            # Skirting along the foot of each room side, and now and then a socket above it.
             for s in inner_sides:
                 (tx, ty, tz), (tsx, tsy, tsz) = place(a, b, base, base + 0.12, 0.02, thick / 2 + 0.01, s)
                 out.append(trim("Skirting", tx, ty, tz, tsx, tsy, tsz))
+                if b - a > 1.6 and rng.random() < 0.45:
+                    at = a + 0.4 + (b - a - 0.8) * rng.random()
+                    (sx_, sy_, sz_), (ssx, ssy, ssz) = place(at - 0.045, at + 0.045, base + 0.28, base + 0.37, 0.016,
+                                                             thick / 2 + 0.008, s)
+                    out.append(trim("Socket", sx_, sy_, sz_, ssx, ssy, ssz, texture="white", color=SWITCH))
 
     def frame(a, b, top, kind):
         """Casing round a doorway, or frame, glazing bars, sill and curtains round a window."""
@@ -223,11 +230,20 @@ def wall(x0, z0, x1, z1, base, height, faces, openings=(), name="Wall", thick=IN
             seg(a, b, base, base + WIN_LOW, " sill")
             view = window_view or "window_night_%d" % rng.randint(1, 4)
             (px, py, pz), (psx, psy, psz) = place(a, b, base + WIN_LOW, base + WIN_HIGH, 0.03)
-            pane = box("Window", px, py, pz, psx, psy, psz, view, tile=1.0, collide=True)
-            pane["components"][0]["textureScale"] = [1, 1]
-            # Faint glow of the night outside, never brighter than the moonlit garden would be.
-            pane["components"][0]["emission"] = [0.05, 0.06, 0.09, 1]
-            out.append(pane)
+            # The glass stops a body; from inside it shows the night, from outside a dark room.
+            out.append({"name": "Window", "position": [r4(px), r4(py), r4(pz)], "scale": [r4(psx), r4(psy), r4(psz)],
+                        "components": [{"type": "BoxCollider", "size": [1, 1, 1]}]})
+            for s in (-1, 1):
+                inside = s in inner_sides
+                yaw = (0 if s < 0 else 180) if along_x else (90 if s < 0 else -90)
+                (qx, qy, qz), _ = place(a, b, base + WIN_LOW, base + WIN_HIGH, 0, 0.016, s)
+                mr = {"type": "MeshRenderer", "mesh": "quad", "mainTexture": view if inside else "white",
+                      # Faint glow of the night outside, never brighter than the moonlit garden would be.
+                      "emission": [0.05, 0.06, 0.09, 1] if inside else [0, 0, 0, 1]}
+                if not inside:
+                    mr["color"] = [0.03, 0.035, 0.05, 1]
+                out.append({"name": "WindowPane", "position": [r4(qx), r4(qy), r4(qz)], "euler": [0, yaw, 0],
+                            "scale": [r4(b - a), r4(WIN_HIGH - WIN_LOW), 1], "components": [mr]})
         frame(a, b, top, kind)
         cursor = b
     if outside:
