@@ -313,7 +313,7 @@ TrackBinding Animation::bindTrack(const AnimationTrack& t, std::string& problem)
     b.component.reset(c);
     b.field = f;
     b.object.reset(&target->object());
-    if (f->kind == "float") {
+    if (f->kind() == "float") {
         if (!channel.empty() || t.width != 1) {
             problem = typeName + "." + fieldName + " is a number: keys are [time, value]";
             return {};
@@ -321,13 +321,13 @@ TrackBinding Animation::bindTrack(const AnimationTrack& t, std::string& problem)
         b.kind = TrackBinding::Kind::Float;
         return b;
     }
-    const int n = fieldWidth(f->kind);
+    const int n = fieldWidth(f->kind());
     if (n == 0) {
-        problem = typeName + "." + fieldName + " is a " + f->kind + "; only float, Color and Vector fields animate";
+        problem = typeName + "." + fieldName + " is a " + f->kind() + "; only float, Color and Vector fields animate";
         return {};
     }
     b.width = n;
-    b.color = f->kind == "Color";
+    b.color = f->kind() == "Color";
     if (!channel.empty()) {
         const std::string names = b.color ? "rgba" : "xyzw";
         const size_t i = channel.size() == 1 ? names.find(channel[0]) : std::string::npos;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Reflect.h"
 
 namespace hex {
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -149,16 +150,6 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
         if (!c) throw FieldError("object " + jsonExcerpt(j) + " has no " + kind().substr(4, kind().size() - 5) + " component");
         r.reset(c);
     }
-};
-
-/// A named procedural asset (texture, mesh, clip, font...), shared; T names its kind with kAssetType.
-template <class T>
-struct Asset {
-    std::string name;
-    std::shared_ptr<T> ptr;
-    T* get() const { return ptr.get(); }
-    T* operator->() const { return ptr.get(); }
-    explicit operator bool() const { return static_cast<bool>(ptr); }
 };
 
 template <class T>

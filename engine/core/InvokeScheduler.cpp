@@ -8,6 +8,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hex {
 
 bool InvokeScheduler::add(Behaviour& owner, const std::string& operation, float delay, float period) {

@@ -10,6 +10,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 
+#include <nlohmann/json.hpp>
+
 namespace hex {
 
 Scene::Scene(Engine& engine, std::string name, int buildIndex)

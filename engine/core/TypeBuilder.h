@@ -22,7 +22,7 @@ public:
     TypeBuilder& field(const char* name, F T::*member) {
         FieldInfo f;
         f.name = name;
-        f.kind = FieldTraits<F>::kind();
+        f.kindOf = [] { return std::string(FieldTraits<F>::kind()); };
         f.get = [member](const Component& c) { return FieldTraits<F>::toJson(static_cast<const T&>(c).*member); };
         f.set = [member, n = std::string(name)](Component& c, const Json& v, const FieldContext& ctx) {
             FieldTraits<F>::fromJson(v, static_cast<T&>(c).*member, ctx);
@@ -42,7 +42,7 @@ public:
                           std::function<void(T&, const V&)> setter = nullptr, bool stored = false) {
         FieldInfo f;
         f.name = name;
-        f.kind = FieldTraits<V>::kind();
+        f.kindOf = [] { return std::string(FieldTraits<V>::kind()); };
         f.stored = stored && setter;
         f.get = [getter](const Component& c) { return FieldTraits<V>::toJson(getter(static_cast<const T&>(c))); };
         if (setter)
@@ -96,6 +96,23 @@ public:
             (static_cast<T&>(c).*method)(a);
         };
         info_.operations.push_back(std::move(o));
+        return *this;
+    }
+
+    /// An entry listed in the class (Reflect.h): a field or an operation of T itself. Entries T only
+    /// inherits belong to its base's registration and are skipped here.
+    template <class M, class C>
+    TypeBuilder& declared(const char* name, M C::*member) {
+        if constexpr (std::is_same_v<C, T>) {
+            if constexpr (std::is_member_function_pointer_v<M C::*>) op(name, member);
+            else field(name, member);
+        }
+        return *this;
+    }
+    template <class V, class G, class GC, class S, class SC>
+    TypeBuilder& declaredProperty(const char* name, G GC::*getter, S SC::*setter) {
+        if constexpr (std::is_same_v<GC, T>)
+            property<V>(name, std::function<V(const T&)>(getter), std::function<void(T&, const V&)>(setter));
         return *this;
     }
 

@@ -1,6 +1,10 @@
 #include "engine/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <cxxabi.h>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTraits.h"
@@ -12,7 +16,7 @@ TypeRegistry::TypeRegistry() {
     component->name = "Component";
     FieldInfo enabled;
     enabled.name = "enabled";
-    enabled.kind = "bool";
+    enabled.kindOf = [] { return std::string("bool"); };
     enabled.get = [](const Component& c) { return Json(c.enabled()); };
     enabled.set = [](Component& c, const Json& v, const FieldContext&) { c.setEnabled(jsonToBool(v)); };
     component->fields.push_back(std::move(enabled));
@@ -27,6 +31,31 @@ TypeRegistry::TypeRegistry() {
 TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;
     return registry;
+}
+
+std::string cppTypeName(const std::type_info& t) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : t.name();
+    std::free(readable);
+    return out;
+}
+
+void TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
+    if (const TypeInfo* first = find(info->name)) {
+        const std::string firstBy = first->cppName.empty() ? "the engine" : first->cppName + " (" + first->registeredAt + ")";
+        std::fprintf(stderr, "hexhouse: two classes registered as \"%s\": %s and %s (%s)\n", info->name.c_str(),
+                     firstBy.c_str(), info->cppName.c_str(), info->registeredAt.c_str());
+        std::exit(1);
+    }
+    byType_[info->cppType] = info.get();
+    byName_[info->name] = std::move(info);
+}
+
+std::vector<std::string> TypeRegistry::tagVocabulary() const {
+    std::set<std::string> tags = {"Untagged"};
+    for (auto& [n, t] : byName_) tags.insert(t->tags.begin(), t->tags.end());
+    return {tags.begin(), tags.end()};
 }
 
 const TypeInfo* TypeRegistry::find(std::string_view name) const {

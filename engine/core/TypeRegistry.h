@@ -1,6 +1,8 @@
 #pragma once
-// The type registry: every component class known by name, with its reflected fields and operations.
-// Classes register in their .cpp through engine/core/Registration.h.
+// The type registry: every component class known by name, with its reflected fields, operations and
+// the tags it compares or assigns. A class lists those in its header (engine/core/Reflect.h) and
+// registers in its .cpp through engine/core/Registration.h. Only the JSON forward declarations are
+// needed here, so every component header stays light.
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,7 +12,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace hex {
 
@@ -35,7 +37,10 @@ struct FieldContext {
 
 struct FieldInfo {
     std::string name;
-    std::string kind;  // "float", "Vector3", "Ref<AudioSource>", "list<Ref<SceneObject>>", ...
+    /// "float", "Vector3", "Ref<AudioSource>", "list<Ref<SceneObject>>", ... Worked out when asked, so a
+    /// reference names its target class even when that class registers after this one.
+    std::string kind() const { return kindOf ? kindOf() : std::string(); }
+    std::string (*kindOf)() = nullptr;
     std::function<Json(const Component&)> get;
     std::function<void(Component&, const Json&, const FieldContext&)> set;  // empty when read-only
     bool stored = true;  // false for computed properties (not copied when cloning)
@@ -61,6 +66,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::vector<std::string> tags;  // the tags this class compares or assigns
+    std::string cppName;            // the C++ type, and where it registered, for the duplicate message
+    std::string registeredAt;
 
     const TypeInfo* parent() const;
     bool isA(std::string_view typeName) const;
@@ -71,12 +79,18 @@ struct TypeInfo {
     std::vector<const OperationInfo*> allOperations() const;
 };
 
+/// The readable C++ name of a type ("game::PitchStop").
+std::string cppTypeName(const std::type_info& t);
+
 class TypeRegistry {
 public:
     static TypeRegistry& instance();
 
+    /// Registers T (Registration.h). A second class under a name already taken stops the program with
+    /// one line naming both: the first registration's TypeInfo is shared by live components, so it can
+    /// be neither replaced nor kept beside the other.
     template <class T>
-    void add(const char* name, const char* parentName);
+    void add(const char* name, const char* parentName, const char* file, int line);
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index t) const;
@@ -86,12 +100,15 @@ public:
     }
     /// Every registered type, sorted by name.
     std::vector<const TypeInfo*> all() const;
+    /// Every tag some registered class compares or assigns, with the engine's own "Untagged".
+    std::vector<std::string> tagVocabulary() const;
 
     /// Copies every stored field of `from` into `to` (same type).
     static void copyFields(const Component& from, Component& to, const FieldContext& ctx);
 
 private:
     TypeRegistry();
+    void insert(std::unique_ptr<TypeInfo> info);
     std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> byName_;
     std::map<std::type_index, TypeInfo*> byType_;
 };

@@ -355,7 +355,7 @@ void SceneLoader::finish(Context& ctx) {
     // The named assets of the whole file are made together first, on several threads.
     std::map<std::string, std::vector<std::string>> assetNames;
     for (auto& p : ctx.pending) {
-        const std::string& k = p.field->kind;
+        const std::string k = p.field->kind();
         if (k.rfind("Asset<", 0) == 0 && k.back() == '>' && p.value->is_string())
             assetNames[k.substr(6, k.size() - 7)].push_back(p.value->get<std::string>());
     }

@@ -25,7 +25,7 @@ std::string describeRegisteredTypes() {
         if (t->isBehaviour) out += " (behaviour)";
         out += "\n";
         for (const FieldInfo* f : t->allFields())
-            out += "  field " + f->name + ": " + f->kind + (f->set ? "" : " (read-only)") + "\n";
+            out += "  field " + f->name + ": " + f->kind() + (f->set ? "" : " (read-only)") + "\n";
         for (const OperationInfo* o : t->allOperations()) out += "  op " + o->name + "(" + argName(o->arg) + ")\n";
     }
     return out;

@@ -31,16 +31,6 @@ void PitchStop::lateUpdate() {
     if (pitch > 30 && pitch <= 80) t.setRotation(hex::Quaternion::euler(30, y, 0));
 }
 
-void PitchStop::reflect(hex::TypeBuilder<PitchStop>& t) {
-    t.field("playerHead", &PitchStop::playerHead)
-        .field("player", &PitchStop::player)
-        .field("y", &PitchStop::y)
-        .field("z", &PitchStop::z)
-        .field("PitchMax", &PitchStop::PitchMax)
-        .field("PitchMin", &PitchStop::PitchMin)
-        .field("Pitch", &PitchStop::Pitch);
-}
-
 HEX_REGISTER(PitchStop, Behaviour)
 
 }  // namespace game

@@ -7,17 +7,16 @@ namespace game {
 /// frame, so the clamped view is the one drawn.
 class PitchStop : public hex::Behaviour {
 public:
-    hex::Ref<hex::SceneObject> playerHead;
-    hex::Ref<hex::SceneObject> player;
-    float y = 0;  // the body's yaw
-    float z = 0;  // the body's roll
-    float PitchMax = 300;
-    float PitchMin = 10;
-    float Pitch = 10;
+    HEX_FIELD(hex::Ref<hex::SceneObject>, playerHead);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, player);
+    HEX_FIELD(float, y) = 0;  // the body's yaw
+    HEX_FIELD(float, z) = 0;  // the body's roll
+    HEX_FIELD(float, PitchMax) = 300;
+    HEX_FIELD(float, PitchMin) = 10;
+    HEX_FIELD(float, Pitch) = 10;
 
     void start() override;
     void lateUpdate() override;
-    static void reflect(hex::TypeBuilder<PitchStop>& t);
 
 private:
     void readBody();

@@ -123,17 +123,6 @@ void AutoPlayer::update() {
     steer(corners_[corner_], corner_ + 1 == corners_.size());
 }
 
-void AutoPlayer::reflect(hex::TypeBuilder<AutoPlayer>& t) {
-    t.field("joystick", &AutoPlayer::joystick)
-        .field("lookPad", &AutoPlayer::lookPad)
-        .field("giveUpAfter", &AutoPlayer::giveUpAfter)
-        .field("arriveWithin", &AutoPlayer::arriveWithin)
-        .field("quitWhenDone", &AutoPlayer::quitWhenDone)
-        .field("reached", &AutoPlayer::reached)
-        .field("skipped", &AutoPlayer::skipped)
-        .field("done", &AutoPlayer::done);
-}
-
 HEX_REGISTER(AutoPlayer, Behaviour)
 
 void AutoPlayer::startOn(hex::Engine& engine) {

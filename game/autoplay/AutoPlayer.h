@@ -17,21 +17,20 @@ class NewJoystickScript;
 /// prints where it goes, and ends the program once every waypoint was tried.
 class AutoPlayer : public hex::Behaviour {
 public:
-    hex::Ref<NewJoystickScript> joystick;
-    hex::Ref<hex::TouchJoystick> lookPad;
-    float giveUpAfter = 25;   // seconds without reaching the current waypoint
-    float arriveWithin = 1.0f;
-    bool quitWhenDone = true;
-    int reached = 0;          // waypoints reached so far
-    int skipped = 0;          // waypoints given up on
-    bool done = false;
+    HEX_FIELD(hex::Ref<NewJoystickScript>, joystick);
+    HEX_FIELD(hex::Ref<hex::TouchJoystick>, lookPad);
+    HEX_FIELD(float, giveUpAfter) = 25;   // seconds without reaching the current waypoint
+    HEX_FIELD(float, arriveWithin) = 1.0f;
+    HEX_FIELD(bool, quitWhenDone) = true;
+    HEX_FIELD(int, reached) = 0;          // waypoints reached so far
+    HEX_FIELD(int, skipped) = 0;          // waypoints given up on
+    HEX_FIELD(bool, done) = false;
 
     /// --autoplay: puts the self-player on the loaded level's "Player" (ends the run when there is none).
     static void startOn(hex::Engine& engine);
 
     void start() override;
     void update() override;
-    static void reflect(hex::TypeBuilder<AutoPlayer>& t);
 
 private:
     bool planPath();

@@ -46,23 +46,6 @@ void CameraFollowExample::update() {
     }
 }
 
-void CameraFollowExample::reflect(hex::TypeBuilder<CameraFollowExample>& t) {
-    t.field("RotateJoystick", &CameraFollowExample::RotateJoystick)
-        .field("PitchSpeed", &CameraFollowExample::PitchSpeed)
-        .field("YawSpeed", &CameraFollowExample::YawSpeed)
-        .field("player", &CameraFollowExample::player)
-        .field("playerHead", &CameraFollowExample::playerHead)
-        .field("Pitch", &CameraFollowExample::Pitch)
-        .field("yaw", &CameraFollowExample::yaw)
-        .field("rotationx", &CameraFollowExample::rotationx)
-        .field("clampedRotation", &CameraFollowExample::clampedRotation)
-        .field("touching", &CameraFollowExample::touching)
-        .field("test", &CameraFollowExample::test)
-        .field("playerActive", &CameraFollowExample::playerActive)
-        .field("senseHolder", &CameraFollowExample::senseHolder)
-        .field("SensData", &CameraFollowExample::SensData);
-}
-
 HEX_REGISTER(CameraFollowExample, Behaviour)
 
 }  // namespace game

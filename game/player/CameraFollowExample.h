@@ -14,26 +14,25 @@ class saveSensitivityData;
 /// (tilting at half of it).
 class CameraFollowExample : public hex::Behaviour {
 public:
-    hex::Ref<hex::TouchJoystick> RotateJoystick;
-    float PitchSpeed = 10;
-    float YawSpeed = 10;
-    hex::Ref<hex::SceneObject> player;
-    hex::Ref<hex::SceneObject> playerHead;
-    float Pitch = 0;
-    float yaw = 0;
-    float rotationx = 0;  // accumulated tilt, positive looks up, kept within +-80
+    HEX_FIELD(hex::Ref<hex::TouchJoystick>, RotateJoystick);
+    HEX_FIELD(float, PitchSpeed) = 10;
+    HEX_FIELD(float, YawSpeed) = 10;
+    HEX_FIELD(hex::Ref<hex::SceneObject>, player);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, playerHead);
+    HEX_FIELD(float, Pitch) = 0;
+    HEX_FIELD(float, yaw) = 0;
+    HEX_FIELD(float, rotationx) = 0;  // accumulated tilt, positive looks up, kept within +-80
     hex::Ref<hex::SceneObject> _transformCache;
     hex::Ref<hex::SceneObject> _parentTransformCache;
-    hex::Vector3 clampedRotation{0};
-    bool touching = false;
-    bool test = false;
-    hex::Ref<hex::SceneObject> playerActive;
-    hex::Ref<hex::SceneObject> senseHolder;
-    hex::Ref<saveSensitivityData> SensData;
+    HEX_FIELD(hex::Vector3, clampedRotation){0};
+    HEX_FIELD(bool, touching) = false;
+    HEX_FIELD(bool, test) = false;
+    HEX_FIELD(hex::Ref<hex::SceneObject>, playerActive);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, senseHolder);
+    HEX_FIELD(hex::Ref<saveSensitivityData>, SensData);
 
     void start() override;
     void update() override;
-    static void reflect(hex::TypeBuilder<CameraFollowExample>& t);
 };
 
 }  // namespace game

@@ -63,13 +63,6 @@ void DesktopControls::update() {
     }
 }
 
-void DesktopControls::reflect(hex::TypeBuilder<DesktopControls>& t) {
-    t.field("joystick", &DesktopControls::joystick)
-        .field("lookPad", &DesktopControls::lookPad)
-        .field("mouseDegreesPerPixel", &DesktopControls::mouseDegreesPerPixel)
-        .field("stickDeadZone", &DesktopControls::stickDeadZone);
-}
-
 HEX_REGISTER(DesktopControls, Behaviour)
 
 }  // namespace game

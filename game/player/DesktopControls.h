@@ -14,13 +14,12 @@ class NewJoystickScript;
 /// (or the right stick) drives the look pad. A finger on the controls always wins.
 class DesktopControls : public hex::Behaviour {
 public:
-    hex::Ref<NewJoystickScript> joystick;
-    hex::Ref<hex::TouchJoystick> lookPad;
-    float mouseDegreesPerPixel = 0.2f;  // look speed of the mouse at the default sensitivity
-    float stickDeadZone = 0.15f;
+    HEX_FIELD(hex::Ref<NewJoystickScript>, joystick);
+    HEX_FIELD(hex::Ref<hex::TouchJoystick>, lookPad);
+    HEX_FIELD(float, mouseDegreesPerPixel) = 0.2f;  // look speed of the mouse at the default sensitivity
+    HEX_FIELD(float, stickDeadZone) = 0.15f;
 
     void update() override;
-    static void reflect(hex::TypeBuilder<DesktopControls>& t);
 
 private:
     bool drivingStick_ = false;

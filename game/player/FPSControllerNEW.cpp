@@ -134,29 +134,6 @@ void FPSControllerNEW::probeGround(Footsteps* steps) {
     if (steps) steps->standOn(hit.object->name());
 }
 
-void FPSControllerNEW::reflect(hex::TypeBuilder<FPSControllerNEW>& t) {
-    t.field("joystick", &FPSControllerNEW::joystick)
-        .field("cameraPivot", &FPSControllerNEW::cameraPivot)
-        .field("forwardSpeed", &FPSControllerNEW::forwardSpeed)
-        .field("backwardSpeed", &FPSControllerNEW::backwardSpeed)
-        .field("sidestepSpeed", &FPSControllerNEW::sidestepSpeed)
-        .field("jumpSpeed", &FPSControllerNEW::jumpSpeed)
-        .field("inAirMultiplier", &FPSControllerNEW::inAirMultiplier)
-        .field("rotationSpeed", &FPSControllerNEW::rotationSpeed)
-        .field("tiltPositiveYAxis", &FPSControllerNEW::tiltPositiveYAxis)
-        .field("tiltNegativeYAxis", &FPSControllerNEW::tiltNegativeYAxis)
-        .field("tiltXAxisMinimum", &FPSControllerNEW::tiltXAxisMinimum)
-        .field("velocity", &FPSControllerNEW::velocity)
-        .field("cameraVelocity", &FPSControllerNEW::cameraVelocity)
-        .field("canJump", &FPSControllerNEW::canJump)
-        .field("startingPitch", &FPSControllerNEW::startingPitch)
-        .field("footstepScriptHolder", &FPSControllerNEW::footstepScriptHolder)
-        .field("headBobAnimHolder", &FPSControllerNEW::headBobAnimHolder)
-        .field("playerDead", &FPSControllerNEW::playerDead)
-        .field("checkGround", &FPSControllerNEW::checkGround)
-        .op("OnEndGame", &FPSControllerNEW::OnEndGame);
-}
-
 HEX_REGISTER(FPSControllerNEW, Behaviour)
 
 }  // namespace game

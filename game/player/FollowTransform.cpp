@@ -11,10 +11,6 @@ void FollowTransform::update() {
     if (faceForward) transform().setRotation(hex::Quaternion::lookRotation(target->transform().forward()));
 }
 
-void FollowTransform::reflect(hex::TypeBuilder<FollowTransform>& t) {
-    t.field("targetTransform", &FollowTransform::targetTransform).field("faceForward", &FollowTransform::faceForward);
-}
-
 HEX_REGISTER(FollowTransform, Behaviour)
 
 }  // namespace game

@@ -6,11 +6,10 @@ namespace game {
 /// Copies another object's position (and, when asked, its forward direction) every frame.
 class FollowTransform : public hex::Behaviour {
 public:
-    hex::Ref<hex::SceneObject> targetTransform;
-    bool faceForward = false;
+    HEX_FIELD(hex::Ref<hex::SceneObject>, targetTransform);
+    HEX_FIELD(bool, faceForward) = false;
 
     void update() override;
-    static void reflect(hex::TypeBuilder<FollowTransform>& t);
 };
 
 }  // namespace game

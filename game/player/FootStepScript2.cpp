@@ -73,17 +73,6 @@ void FootStepScript2::controllerTouched(const hex::SceneObject& ground) {
     }
 }
 
-void FootStepScript2::reflect(hex::TypeBuilder<FootStepScript2>& t) {
-    t.field("AudioTimer", &FootStepScript2::AudioTimer)
-        .field("FootStepGrass", &FootStepScript2::FootStepGrass)
-        .field("FootStepWood", &FootStepScript2::FootStepWood)
-        .field("SwimmingSound", &FootStepScript2::SwimmingSound)
-        .field("FootStepConcrete", &FootStepScript2::FootStepConcrete)
-        .field("IslandfootGrounded", &FootStepScript2::IslandfootGrounded)
-        .field("WoodfootGrounded", &FootStepScript2::WoodfootGrounded)
-        .field("ConcretefootGrounded", &FootStepScript2::ConcretefootGrounded);
-}
-
 HEX_REGISTER(FootStepScript2, Behaviour)
 
 }  // namespace game

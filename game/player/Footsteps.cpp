@@ -57,21 +57,6 @@ void Footsteps::step() {
     }
 }
 
-void Footsteps::reflect(hex::TypeBuilder<Footsteps>& t) {
-    t.field("footstepSand", &Footsteps::footstepSand)
-        .field("footstepWood", &Footsteps::footstepWood)
-        .field("footstepConcrete", &Footsteps::footstepConcrete)
-        .field("walkAudioSpeed", &Footsteps::walkAudioSpeed)
-        .field("isWalking", &Footsteps::isWalking)
-        .field("sandWalk", &Footsteps::sandWalk)
-        .field("woodWalk", &Footsteps::woodWalk)
-        .field("concreteWalk", &Footsteps::concreteWalk)
-        .field("headBob", &Footsteps::headBob)
-        .op("walk", &Footsteps::walk)
-        .op("stopwalk", &Footsteps::stopwalk)
-        .op("step", &Footsteps::step);
-}
-
 HEX_REGISTER(Footsteps, Behaviour)
 
 }  // namespace game

@@ -15,23 +15,22 @@ inline const std::string kHeadBobClip = "HeadBobAnimation";
 /// clip) plays a step sound of the surface under the player.
 class Footsteps : public hex::Behaviour {
 public:
-    std::vector<hex::Asset<hex::AudioClip>> footstepSand;
-    std::vector<hex::Asset<hex::AudioClip>> footstepWood;
-    std::vector<hex::Asset<hex::AudioClip>> footstepConcrete;
-    float walkAudioSpeed = 0;
-    bool isWalking = false;
-    bool sandWalk = false;
-    bool woodWalk = false;
-    bool concreteWalk = false;
-    hex::Ref<hex::SceneObject> headBob;
+    HEX_FIELD(std::vector<hex::Asset<hex::AudioClip>>, footstepSand);
+    HEX_FIELD(std::vector<hex::Asset<hex::AudioClip>>, footstepWood);
+    HEX_FIELD(std::vector<hex::Asset<hex::AudioClip>>, footstepConcrete);
+    HEX_FIELD(float, walkAudioSpeed) = 0;
+    HEX_FIELD(bool, isWalking) = false;
+    HEX_FIELD(bool, sandWalk) = false;
+    HEX_FIELD(bool, woodWalk) = false;
+    HEX_FIELD(bool, concreteWalk) = false;
+    HEX_FIELD(hex::Ref<hex::SceneObject>, headBob);
 
-    void walk();
-    void stopwalk();
-    void step();
+    HEX_OP(void, walk)();
+    HEX_OP(void, stopwalk)();
+    HEX_OP(void, step)();
     /// The player stands on the floor named `floorName`: its surface's flag is set and the others
     /// cleared. False, changing nothing, for a floor of no known surface.
     bool standOn(const std::string& floorName);
-    static void reflect(hex::TypeBuilder<Footsteps>& t);
 };
 
 }  // namespace game

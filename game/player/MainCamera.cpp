@@ -40,29 +40,6 @@ void MainCamera::lateUpdate() {
     }
 }
 
-void MainCamera::reflect(hex::TypeBuilder<MainCamera>& t) {
-    t.field("startingTouchPosition", &MainCamera::startingTouchPosition)
-        .field("startingTouchPercent", &MainCamera::startingTouchPercent)
-        .field("startingCameraPosition", &MainCamera::startingCameraPosition)
-        .field("startingCameraRotation", &MainCamera::startingCameraRotation)
-        .field("target", &MainCamera::target)
-        .field("distance", &MainCamera::distance)
-        .field("rotateSpeed", &MainCamera::rotateSpeed)
-        .field("yMinLimit", &MainCamera::yMinLimit)
-        .field("yMaxLimit", &MainCamera::yMaxLimit)
-        .field("zoomRate", &MainCamera::zoomRate)
-        .field("panSpeed", &MainCamera::panSpeed)
-        .field("zoomDampening", &MainCamera::zoomDampening)
-        .field("xDeg", &MainCamera::xDeg)
-        .field("yDeg", &MainCamera::yDeg)
-        .field("currentDistance", &MainCamera::currentDistance)
-        .field("desiredDistance", &MainCamera::desiredDistance)
-        .field("currentRotation", &MainCamera::currentRotation)
-        .field("desiredRotation", &MainCamera::desiredRotation)
-        .field("rotation", &MainCamera::rotation)
-        .field("position", &MainCamera::position);
-}
-
 HEX_REGISTER(MainCamera, Behaviour)
 
 }  // namespace game

@@ -41,14 +41,6 @@ void NewJoystickScript::placeKnob(hex::Vector2 anchored) {
         if (auto* rt = knob->getComponent<hex::RectTransform>()) rt->anchoredPosition = anchored;
 }
 
-void NewJoystickScript::reflect(hex::TypeBuilder<NewJoystickScript>& t) {
-    t.field("bgImage", &NewJoystickScript::bgImage)
-        .field("joystickImage", &NewJoystickScript::joystickImage)
-        .field("inputDir", &NewJoystickScript::inputDir)
-        .field("offset", &NewJoystickScript::offset)
-        .op("resetJoystick", &NewJoystickScript::resetJoystick);
-}
-
 HEX_REGISTER(NewJoystickScript, Behaviour)
 
 }  // namespace game

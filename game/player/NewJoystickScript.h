@@ -12,10 +12,10 @@ namespace game {
 /// on its first child that shows the reading.
 class NewJoystickScript : public hex::Behaviour {
 public:
-    hex::Ref<hex::Image> bgImage;
-    hex::Ref<hex::Image> joystickImage;
-    hex::Vector2 inputDir{0};  // x right, y forward; length at most 1
-    float offset = 3;          // the knob travels the background's size divided by this
+    HEX_FIELD(hex::Ref<hex::Image>, bgImage);
+    HEX_FIELD(hex::Ref<hex::Image>, joystickImage);
+    HEX_FIELD(hex::Vector2, inputDir){0};  // x right, y forward; length at most 1
+    HEX_FIELD(float, offset) = 3;          // the knob travels the background's size divided by this
 
     void start() override;
     void onPointerDown(const hex::PointerEvent& e) override { onDrag(e); }
@@ -24,8 +24,7 @@ public:
     /// A hidden stick never hears its finger lift, so hiding it lets go.
     void onDisable() override { resetJoystick(); }
     /// Lets go of the stick, as a lifted finger would.
-    void resetJoystick();
-    static void reflect(hex::TypeBuilder<NewJoystickScript>& t);
+    HEX_OP(void, resetJoystick)();
 
 private:
     void placeKnob(hex::Vector2 anchored);

@@ -19,14 +19,6 @@ void PlayerClampToWorld::update() {
     transform().setPosition(p);
 }
 
-void PlayerClampToWorld::reflect(hex::TypeBuilder<PlayerClampToWorld>& t) {
-    t.field("worldsizeMinX", &PlayerClampToWorld::worldsizeMinX)
-        .field("worldsizeMaxX", &PlayerClampToWorld::worldsizeMaxX)
-        .field("worldsizeMinZ", &PlayerClampToWorld::worldsizeMinZ)
-        .field("worldsizeMaxZ", &PlayerClampToWorld::worldsizeMaxZ)
-        .field("edgeOfWorldBuffer", &PlayerClampToWorld::edgeOfWorldBuffer);
-}
-
 HEX_REGISTER(PlayerClampToWorld, Behaviour)
 
 }  // namespace game

@@ -6,14 +6,13 @@ namespace game {
 /// Keeps the body inside a square world, a buffer away from its edges.
 class PlayerClampToWorld : public hex::Behaviour {
 public:
-    float worldsizeMinX = 0;
-    float worldsizeMaxX = 512;
-    float worldsizeMinZ = 0;
-    float worldsizeMaxZ = 512;
-    float edgeOfWorldBuffer = 10;
+    HEX_FIELD(float, worldsizeMinX) = 0;
+    HEX_FIELD(float, worldsizeMaxX) = 512;
+    HEX_FIELD(float, worldsizeMinZ) = 0;
+    HEX_FIELD(float, worldsizeMaxZ) = 512;
+    HEX_FIELD(float, edgeOfWorldBuffer) = 10;
 
     void update() override;
-    static void reflect(hex::TypeBuilder<PlayerClampToWorld>& t);
 };
 
 }  // namespace game

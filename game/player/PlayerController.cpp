@@ -22,14 +22,6 @@ void PlayerController::fixedUpdate() {
         grounded = (mover->move(moveDir * dt) & hex::kCollisionBelow) != 0;
 }
 
-void PlayerController::reflect(hex::TypeBuilder<PlayerController>& t) {
-    t.field("speed", &PlayerController::speed)
-        .field("jumpSpeed", &PlayerController::jumpSpeed)
-        .field("gravity", &PlayerController::gravity)
-        .field("moveDir", &PlayerController::moveDir)
-        .field("grounded", &PlayerController::grounded);
-}
-
 HEX_REGISTER(PlayerController, Behaviour)
 
 }  // namespace game

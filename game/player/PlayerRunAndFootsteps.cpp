@@ -59,20 +59,6 @@ void PlayerRunAndFootsteps::update() {
     runAudioTimer += time().deltaTime;
 }
 
-void PlayerRunAndFootsteps::reflect(hex::TypeBuilder<PlayerRunAndFootsteps>& t) {
-    t.field("walkSounds", &PlayerRunAndFootsteps::walkSounds)
-        .field("runSounds", &PlayerRunAndFootsteps::runSounds)
-        .field("walkAudioSpeed", &PlayerRunAndFootsteps::walkAudioSpeed)
-        .field("runAudioSpeed", &PlayerRunAndFootsteps::runAudioSpeed)
-        .field("walkAudioTimer", &PlayerRunAndFootsteps::walkAudioTimer)
-        .field("runAudioTimer", &PlayerRunAndFootsteps::runAudioTimer)
-        .field("isWalking", &PlayerRunAndFootsteps::isWalking)
-        .field("isRunning", &PlayerRunAndFootsteps::isRunning)
-        .field("walkSpeed", &PlayerRunAndFootsteps::walkSpeed)
-        .field("runSpeed", &PlayerRunAndFootsteps::runSpeed)
-        .field("chCtrl", &PlayerRunAndFootsteps::chCtrl);
-}
-
 HEX_REGISTER(PlayerRunAndFootsteps, Behaviour)
 
 }  // namespace game

@@ -14,21 +14,20 @@ namespace game {
 /// Walking and running steps at a fixed cadence while the movement axes are held (keyboard play).
 class PlayerRunAndFootsteps : public hex::Behaviour {
 public:
-    std::vector<hex::Asset<hex::AudioClip>> walkSounds;
-    std::vector<hex::Asset<hex::AudioClip>> runSounds;
-    float walkAudioSpeed = 0.4f;
-    float runAudioSpeed = 0.2f;
-    float walkAudioTimer = 0;
-    float runAudioTimer = 0;
-    bool isWalking = false;
-    bool isRunning = false;
-    float walkSpeed = 8;
-    float runSpeed = 20;
-    hex::Ref<hex::CharacterMover> chCtrl;
+    HEX_FIELD(std::vector<hex::Asset<hex::AudioClip>>, walkSounds);
+    HEX_FIELD(std::vector<hex::Asset<hex::AudioClip>>, runSounds);
+    HEX_FIELD(float, walkAudioSpeed) = 0.4f;
+    HEX_FIELD(float, runAudioSpeed) = 0.2f;
+    HEX_FIELD(float, walkAudioTimer) = 0;
+    HEX_FIELD(float, runAudioTimer) = 0;
+    HEX_FIELD(bool, isWalking) = false;
+    HEX_FIELD(bool, isRunning) = false;
+    HEX_FIELD(float, walkSpeed) = 8;
+    HEX_FIELD(float, runSpeed) = 20;
+    HEX_FIELD(hex::Ref<hex::CharacterMover>, chCtrl);
 
     void start() override;
     void update() override;
-    static void reflect(hex::TypeBuilder<PlayerRunAndFootsteps>& t);
 
 private:
     void playFrom(const std::vector<hex::Asset<hex::AudioClip>>& set);

@@ -25,13 +25,6 @@ void SensitivitySlider::DragSlider(float value) {
     hSliderValue = value;
 }
 
-void SensitivitySlider::reflect(hex::TypeBuilder<SensitivitySlider>& t) {
-    t.field("hSliderValue", &SensitivitySlider::hSliderValue)
-        .field("slider", &SensitivitySlider::slider)
-        .field("savedValue", &SensitivitySlider::savedValue)
-        .op("DragSlider", &SensitivitySlider::DragSlider);
-}
-
 HEX_REGISTER(SensitivitySlider, Behaviour)
 
 }  // namespace game

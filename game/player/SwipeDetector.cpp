@@ -47,19 +47,6 @@ void SwipeDetector::update() {
     }
 }
 
-void SwipeDetector::reflect(hex::TypeBuilder<SwipeDetector>& t) {
-    t.field("comfortZone", &SwipeDetector::comfortZone)
-        .field("minSwipeDist", &SwipeDetector::minSwipeDist)
-        .field("maxSwipeTime", &SwipeDetector::maxSwipeTime)
-        .field("startTime", &SwipeDetector::startTime)
-        .field("startPos", &SwipeDetector::startPos)
-        .field("couldBeSwipe", &SwipeDetector::couldBeSwipe)
-        .property<int>(
-            "lastSwipe", [](const SwipeDetector& s) { return static_cast<int>(s.lastSwipe); },
-            [](SwipeDetector& s, const int& v) { s.lastSwipe = static_cast<SwipeDirection>(v < 0 || v > 2 ? 0 : v); })
-        .field("lastSwipeTime", &SwipeDetector::lastSwipeTime);
-}
-
 HEX_REGISTER(SwipeDetector, Behaviour)
 
 }  // namespace game

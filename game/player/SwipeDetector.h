@@ -8,17 +8,20 @@ namespace game {
 /// Tells quick vertical flicks of the first finger apart from drags.
 class SwipeDetector : public hex::Behaviour {
 public:
-    float comfortZone = 70;
-    float minSwipeDist = 14;
-    float maxSwipeTime = 0.5f;
-    float startTime = 0;
-    hex::Vector2 startPos{0};
-    bool couldBeSwipe = false;
+    HEX_FIELD(float, comfortZone) = 70;
+    HEX_FIELD(float, minSwipeDist) = 14;
+    HEX_FIELD(float, maxSwipeTime) = 0.5f;
+    HEX_FIELD(float, startTime) = 0;
+    HEX_FIELD(hex::Vector2, startPos){0};
+    HEX_FIELD(bool, couldBeSwipe) = false;
     SwipeDirection lastSwipe = SwipeDirection::None;
-    float lastSwipeTime = 0;
+    HEX_PROPERTY(int, lastSwipe, lastSwipeCode, setLastSwipeCode);  // read and written as its number
+    HEX_FIELD(float, lastSwipeTime) = 0;
 
     void update() override;
-    static void reflect(hex::TypeBuilder<SwipeDetector>& t);
+    int lastSwipeCode() const { return static_cast<int>(lastSwipe); }
+    /// A number that names no direction reads as None.
+    void setLastSwipeCode(const int& v) { lastSwipe = static_cast<SwipeDirection>(v < 0 || v > 2 ? 0 : v); }
 };
 
 }  // namespace game

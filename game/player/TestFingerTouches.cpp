@@ -17,8 +17,6 @@ void TestFingerTouches::update() {
     log(line);
 }
 
-void TestFingerTouches::reflect(hex::TypeBuilder<TestFingerTouches>&) {}
-
 HEX_REGISTER(TestFingerTouches, Behaviour)
 
 }  // namespace game

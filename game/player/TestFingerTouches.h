@@ -7,7 +7,6 @@ namespace game {
 class TestFingerTouches : public hex::Behaviour {
 public:
     void update() override;
-    static void reflect(hex::TypeBuilder<TestFingerTouches>& t);
 };
 
 }  // namespace game

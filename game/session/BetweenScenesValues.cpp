@@ -19,8 +19,6 @@ bool BetweenScenesValues::chooseDifficulty(std::string_view name) {
     return true;
 }
 
-void BetweenScenesValues::reflect(hex::TypeBuilder<BetweenScenesValues>&) {}
-
 HEX_REGISTER(BetweenScenesValues, Behaviour)
 
 }  // namespace game

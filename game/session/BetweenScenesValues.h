@@ -19,7 +19,6 @@ public:
     static bool chooseDifficulty(std::string_view name);
 
     void awake() override;
-    static void reflect(hex::TypeBuilder<BetweenScenesValues>& t);
 };
 
 }  // namespace game

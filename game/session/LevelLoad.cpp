@@ -16,8 +16,6 @@ void LevelLoad::onSceneLoaded(int buildIndex) {
     }
 }
 
-void LevelLoad::reflect(hex::TypeBuilder<LevelLoad>&) {}
-
 HEX_REGISTER(LevelLoad, Behaviour)
 
 }  // namespace game

@@ -7,7 +7,6 @@ namespace game {
 class LevelLoad : public hex::Behaviour {
 public:
     void onSceneLoaded(int buildIndex) override;
-    static void reflect(hex::TypeBuilder<LevelLoad>& t);
 };
 
 }  // namespace game

@@ -7,9 +7,11 @@ namespace game {
 class SaveSensitivityData : public hex::Behaviour {
 public:
     static inline float sliderValue = 0;
+    HEX_PROPERTY(float, sliderValue, sliderValueNow, setSliderValue);
 
     void awake() override;
-    static void reflect(hex::TypeBuilder<SaveSensitivityData>& t);
+    float sliderValueNow() const { return sliderValue; }
+    void setSliderValue(const float& v) { sliderValue = v; }
 };
 
 }  // namespace game

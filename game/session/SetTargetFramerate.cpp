@@ -12,8 +12,6 @@ void SetTargetFramerate::start() {
     app.vSyncCount = 0;
 }
 
-void SetTargetFramerate::reflect(hex::TypeBuilder<SetTargetFramerate>&) {}
-
 HEX_REGISTER(SetTargetFramerate, Behaviour)
 
 }  // namespace game

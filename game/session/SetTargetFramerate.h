@@ -7,7 +7,6 @@ namespace game {
 class SetTargetFramerate : public hex::Behaviour {
 public:
     void start() override;
-    static void reflect(hex::TypeBuilder<SetTargetFramerate>& t);
 };
 
 }  // namespace game

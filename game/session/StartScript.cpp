@@ -12,8 +12,6 @@ void StartScript::start() {
     if (auto* audio = engine().system<hex::AudioSystem>()) audio->setPaused(false);
 }
 
-void StartScript::reflect(hex::TypeBuilder<StartScript>&) {}
-
 HEX_REGISTER(StartScript, Behaviour)
 
 }  // namespace game

@@ -7,7 +7,6 @@ namespace game {
 class StartScript : public hex::Behaviour {
 public:
     void start() override;
-    static void reflect(hex::TypeBuilder<StartScript>& t);
 };
 
 }  // namespace game

@@ -8,8 +8,6 @@ namespace game {
 
 void TestLoadData::start() { data = engine().prefs().getInt("BestScoreLevel_2", data); }
 
-void TestLoadData::reflect(hex::TypeBuilder<TestLoadData>& t) { t.field("data", &TestLoadData::data); }
-
 HEX_REGISTER(TestLoadData, Behaviour)
 
 }  // namespace game

@@ -6,9 +6,8 @@ namespace game {
 /// Reads the old best score key into `data`; nothing uses it.
 class TestLoadData : public hex::Behaviour {
 public:
-    int data = 0;
+    HEX_FIELD(int, data) = 0;
     void start() override;
-    static void reflect(hex::TypeBuilder<TestLoadData>& t);
 };
 
 }  // namespace game

@@ -88,21 +88,6 @@ void WhenScenStarts::writeTuning(int column) {
     }
 }
 
-void WhenScenStarts::reflect(hex::TypeBuilder<WhenScenStarts>& t) {
-    t.field("difficultyHolder", &WhenScenStarts::difficultyHolder)
-        .field("savedValue", &WhenScenStarts::savedValue)
-        .field("fadeBlack", &WhenScenStarts::fadeBlack)
-        .field("bloodScreenHexmorra", &WhenScenStarts::bloodScreenHexmorra)
-        .field("fadeBiteScreen", &WhenScenStarts::fadeBiteScreen)
-        .field("playerHealth", &WhenScenStarts::playerHealth)
-        .field("hexmorra", &WhenScenStarts::hexmorra)
-        .field("thornelman", &WhenScenStarts::thornelman)
-        .field("baby", &WhenScenStarts::baby)
-        .field("Bigbaby", &WhenScenStarts::Bigbaby)
-        .field("babyStartPos", &WhenScenStarts::babyStartPos)
-        .field("diary", &WhenScenStarts::diary);
-}
-
 HEX_REGISTER(WhenScenStarts, Behaviour)
 
 }  // namespace game

@@ -11,21 +11,20 @@ namespace game {
 /// tuning into them and into the player's health, fade in from black, and load the look sensitivity.
 class WhenScenStarts : public hex::Behaviour {
 public:
-    hex::Ref<hex::SceneObject> difficultyHolder;  // not used by the setup
-    hex::Ref<hex::SceneObject> savedValue;        // carries saveSensitivityData
-    hex::Ref<hex::Image> fadeBlack;
-    hex::Ref<hex::Image> bloodScreenHexmorra;
-    hex::Ref<hex::Image> fadeBiteScreen;
-    hex::Ref<hex::SceneObject> playerHealth;
-    hex::Ref<hex::SceneObject> hexmorra;
-    hex::Ref<hex::SceneObject> thornelman;
-    hex::Ref<hex::SceneObject> baby;
-    hex::Ref<hex::SceneObject> Bigbaby;
-    hex::Ref<hex::SceneObject> babyStartPos;
-    hex::Ref<hex::SceneObject> diary;
+    HEX_FIELD(hex::Ref<hex::SceneObject>, difficultyHolder);  // not used by the setup
+    HEX_FIELD(hex::Ref<hex::SceneObject>, savedValue);        // carries saveSensitivityData
+    HEX_FIELD(hex::Ref<hex::Image>, fadeBlack);
+    HEX_FIELD(hex::Ref<hex::Image>, bloodScreenHexmorra);
+    HEX_FIELD(hex::Ref<hex::Image>, fadeBiteScreen);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, playerHealth);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, hexmorra);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, thornelman);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, baby);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, Bigbaby);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, babyStartPos);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, diary);
 
     void start() override;
-    static void reflect(hex::TypeBuilder<WhenScenStarts>& t);
 
 private:
     void writeTuning(int column);

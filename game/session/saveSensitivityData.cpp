@@ -13,10 +13,6 @@ void saveSensitivityData::start() {
 
 void saveSensitivityData::SaveData() { engine().prefs().setInt("SensSlideData", static_cast<int>(sliderValue)); }
 
-void saveSensitivityData::reflect(hex::TypeBuilder<saveSensitivityData>& t) {
-    t.field("sliderValue", &saveSensitivityData::sliderValue).op("SaveData", &saveSensitivityData::SaveData);
-}
-
 HEX_REGISTER(saveSensitivityData, Behaviour)
 
 }  // namespace game

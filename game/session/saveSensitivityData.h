@@ -6,13 +6,11 @@ namespace game {
 /// Carries the look sensitivity across scene loads while the game runs.
 class saveSensitivityData : public hex::Behaviour {
 public:
-    float sliderValue = 0;
+    HEX_FIELD(float, sliderValue) = 0;
 
     void start() override;
     /// Stores the sensitivity under "SensSlideData", truncated toward zero.
-    void SaveData();
-
-    static void reflect(hex::TypeBuilder<saveSensitivityData>& t);
+    HEX_OP(void, SaveData)();
 };
 
 }  // namespace game
