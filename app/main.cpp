@@ -184,7 +184,9 @@ int checkScenes(const Run& run) {
     engine.createSystems();
     hex::SceneValidator validator(engine, run.dataDir);
     validator.setKnownTags(run.game->tags);
-    const hex::ValidationReport r = validator.run();
+    hex::ValidationReport r = validator.run();
+    if (run.game->checkCode)
+        for (std::string& p : run.game->checkCode()) r.problems.push_back(std::move(p));
     for (const std::string& p : r.problems) std::cout << p << "\n";
     std::cout << r.scenesChecked << " scenes, " << r.prefabsChecked << " prefabs checked: " << r.problems.size()
               << " problem" << (r.problems.size() == 1 ? "" : "s") << "\n";

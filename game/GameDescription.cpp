@@ -5,7 +5,8 @@
 #include "game/autoplay/AutoPlayer.h"
 #include "game/player/PlayerScriptHooks.h"
 #include "game/session/BetweenScenesValues.h"
-#include "game/session/TagVocabulary.h"
+#include "game/session/WhenScenStarts.h"
+#include "game/support/TagVocabulary.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ std::shared_ptr<const hex::GameDescription> describeGame() {
     game->scenes = {"Menu", "Scen"};
     game->startScene = "Scen";
     game->tags = tagVocabulary();
+    game->checkCode = WhenScenStarts::tuningProblems;
     game->difficulties.assign(std::begin(BetweenScenesValues::kDifficulties),
                               std::end(BetweenScenesValues::kDifficulties));
     game->chooseDifficulty = [](const std::string& d) { BetweenScenesValues::chooseDifficulty(d); };

@@ -154,7 +154,13 @@ struct FieldTraits<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 template <class T>
 struct FieldTraits<Asset<T>> {
-    static std::string kind() { return std::string("Asset<") + T::kAssetType + ">"; }
+    static std::string kind() {
+        // Appended piece by piece: GCC 12 warns falsely on a chain of + here (its bug 105329).
+        std::string k = "Asset<";
+        k += T::kAssetType;
+        k += '>';
+        return k;
+    }
     static Json toJson(const Asset<T>& a) { return a.name.empty() ? Json() : Json(a.name); }
     static void fromJson(const Json& j, Asset<T>& a, const FieldContext& ctx) {
         if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) {
@@ -169,7 +175,12 @@ struct FieldTraits<Asset<T>> {
 
 template <class E>
 struct FieldTraits<std::vector<E>> {
-    static std::string kind() { return std::string("list<") + FieldTraits<E>::kind() + ">"; }
+    static std::string kind() {
+        std::string k = "list<";
+        k += FieldTraits<E>::kind();
+        k += '>';
+        return k;
+    }
     static Json toJson(const std::vector<E>& v) {
         Json out = Json::array();
         for (const auto& e : v) out.push_back(FieldTraits<E>::toJson(e));

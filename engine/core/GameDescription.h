@@ -16,6 +16,9 @@ struct GameDescription {
     std::vector<std::string> scenes;        // the build list: a scene's build index is its place here
     std::string startScene;                 // where a run starts without --scene
     std::set<std::string> tags;             // every tag the game compares or assigns (the scene check)
+    /// The scene check's look at the game's own wiring (rows it writes into classes by name, ...): one
+    /// line per problem.
+    std::function<std::vector<std::string>()> checkCode;
     std::vector<std::string> difficulties;  // names --difficulty accepts, easiest first
     /// Sets the difficulty the game plays at, as its own menu would.
     std::function<void(const std::string& difficulty)> chooseDifficulty;

@@ -29,7 +29,7 @@ Camera* Camera::main(const std::vector<SceneObject*>& objects) {
         if (!o->activeInHierarchy()) continue;
         for (Camera* c : o->getComponents<Camera>()) {
             if (!c->enabled()) continue;
-            if (o->compareTag("MainCamera")) return c;
+            if (o->compareTag(tags("MainCamera"))) return c;
             if (!first) first = c;
         }
     }

@@ -18,6 +18,7 @@ struct Ray {
 /// Screen points are pixels, origin bottom-left, y up.
 class Camera : public Component {
 public:
+    static constexpr TagList tags{"MainCamera"};  // the main view is found by it
     float fieldOfView = 60;    // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;

@@ -5,7 +5,7 @@
 #include "engine/core/Registration.h"
 #include "engine/core/Time.h"
 #include "engine/ui/TouchJoystick.h"
-#include "game/session/saveSensitivityData.h"
+#include "game/session/KeptSensitivity.h"
 
 namespace game {
 

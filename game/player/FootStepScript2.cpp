@@ -41,16 +41,16 @@ namespace {
 /// The grounds by tag: the clip a step plays, how long it holds the next one back, and the flag a
 /// forward or backward step on it sets (clearing the others; swimming sets none).
 struct Ground {
-    const char* tag;
+    std::string_view tag;
     hex::Asset<hex::AudioClip> FootStepScript2::*clip;
     float timer;
     bool FootStepScript2::*grounded;
 };
 const Ground kGrounds[] = {
-    {"Island", &FootStepScript2::FootStepGrass, 0.9f, &FootStepScript2::IslandfootGrounded},
-    {"golv", &FootStepScript2::FootStepWood, 0.8f, &FootStepScript2::WoodfootGrounded},
-    {"havsbotten", &FootStepScript2::SwimmingSound, 1.2f, nullptr},
-    {"concrete", &FootStepScript2::FootStepConcrete, 0.9f, &FootStepScript2::ConcretefootGrounded},
+    {FootStepScript2::tags("Island"), &FootStepScript2::FootStepGrass, 0.9f, &FootStepScript2::IslandfootGrounded},
+    {FootStepScript2::tags("golv"), &FootStepScript2::FootStepWood, 0.8f, &FootStepScript2::WoodfootGrounded},
+    {FootStepScript2::tags("havsbotten"), &FootStepScript2::SwimmingSound, 1.2f, nullptr},
+    {FootStepScript2::tags("concrete"), &FootStepScript2::FootStepConcrete, 0.9f, &FootStepScript2::ConcretefootGrounded},
 };
 
 }  // namespace

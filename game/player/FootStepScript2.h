@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Asset.h"
 
 namespace game {
 
 /// Keyboard-play footsteps chosen by the tag of the ground the character mover stands on.
 class FootStepScript2 : public hex::Behaviour {
 public:
+    static constexpr hex::TagList tags{"Island", "golv", "havsbotten", "concrete"};  // grounds it tells apart
     HEX_FIELD(float, AudioTimer) = 0;
     HEX_FIELD(hex::Asset<hex::AudioClip>, FootStepGrass);
     HEX_FIELD(hex::Asset<hex::AudioClip>, FootStepWood);

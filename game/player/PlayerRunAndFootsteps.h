@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/FieldTraits.h"
+#include "engine/core/Asset.h"
 
 namespace hex {
 class CharacterMover;

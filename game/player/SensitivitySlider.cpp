@@ -4,16 +4,17 @@
 #include "engine/core/Registration.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
-#include "game/session/saveSensitivityData.h"
+#include "game/session/KeptSensitivity.h"
+#include "game/support/SettingsKeys.h"
 
 namespace game {
 
 void SensitivitySlider::start() {
-    const int stored = engine().prefs().getInt("SensSlideData");
+    const int stored = engine().prefs().getInt(settings::kLookSensitivity);
     if (stored != 0) {
         hSliderValue = static_cast<float>(stored);
     } else {
-        engine().prefs().setInt("SensSlideData", 150);
+        engine().prefs().setInt(settings::kLookSensitivity, 150);
         hSliderValue = 150;
     }
     if (auto* s = slider.get())

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
-#include "game/player/SwipeDirection.h"
+#include "game/support/SwipeDirection.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
-#include "game/session/KeepAcrossLoads.h"
+#include "game/support/KeepAcrossLoads.h"
 
 namespace game {
 

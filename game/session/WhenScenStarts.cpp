@@ -7,21 +7,18 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "game/session/BetweenScenesValues.h"
-#include "game/session/saveSensitivityData.h"
+#include "game/session/KeptSensitivity.h"
+#include "game/support/SettingsKeys.h"
+#include "game/support/TuningRow.h"
 
 namespace game {
 
 namespace {
 
-struct TuningRow {
-    hex::Ref<hex::SceneObject> WhenScenStarts::*holder;
-    const char* behaviour;
-    const char* field;
-    float easy, medium, hard;
-};
+// Typed rows for the tuned behaviours in the game; the others wait by name for their class.
+const std::vector<TuningRow<WhenScenStarts>> kTuning = {};
 
-// Rows are written through the type registry, so a row whose behaviour is not on its holder is skipped.
-const TuningRow kTuning[] = {
+const std::vector<AwaitedTuningRow<WhenScenStarts>> kAwaitedTuning = {
     {&WhenScenStarts::playerHealth, "PlayerHealth", "BabyDamage", 10, 25, 45},
     {&WhenScenStarts::hexmorra, "NPCMovement", "killTime", 10, 25, 50},
     {&WhenScenStarts::hexmorra, "NPCMovement", "killTimeLong", 5, 12.5f, 25},
@@ -64,7 +61,7 @@ void WhenScenStarts::start() {
         writeTuning(2);
 
     // The look sensitivity comes from the settings; a stored 0 and an absent key both mean "not set".
-    const int stored = engine().prefs().getInt("SensSlideData");
+    const int stored = engine().prefs().getInt(settings::kLookSensitivity);
     if (auto* holderObject = savedValue.get())
         if (auto* holder = holderObject->getComponent<saveSensitivityData>()) {
             if (stored != 0) {
@@ -77,16 +74,11 @@ void WhenScenStarts::start() {
 }
 
 void WhenScenStarts::writeTuning(int column) {
-    for (const TuningRow& row : kTuning) {
-        hex::SceneObject* holder = (this->*row.holder).get();
-        if (!holder) continue;
-        hex::Component* c = holder->getComponent(row.behaviour);
-        if (!c) continue;
-        const hex::FieldInfo* f = c->type().field(row.field);
-        if (!f || !f->setFloat) continue;
-        f->setFloat(*c, column == 0 ? row.easy : column == 1 ? row.medium : row.hard);
-    }
+    for (const TuningRow<WhenScenStarts>& row : kTuning)
+        if (hex::SceneObject* holder = (this->*row.holder).get()) row.write(*holder, row.value(column));
 }
+
+std::vector<std::string> WhenScenStarts::tuningProblems() { return game::tuningProblems(kTuning, kAwaitedTuning); }
 
 HEX_REGISTER(WhenScenStarts, Behaviour)
 

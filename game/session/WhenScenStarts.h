@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace hex {
@@ -25,6 +28,8 @@ public:
     HEX_FIELD(hex::Ref<hex::SceneObject>, diary);
 
     void start() override;
+    /// Tuning rows whose class or field is not registered (the scene check's list).
+    static std::vector<std::string> tuningProblems();
 
 private:
     void writeTuning(int column);

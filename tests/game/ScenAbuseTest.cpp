@@ -24,7 +24,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/io/SceneLoader.h"
-#include "game/session/saveSensitivityData.h"
+#include "game/session/KeptSensitivity.h"
+#include "game/support/SettingsKeys.h"
 
 using namespace hex;
 namespace fs = std::filesystem;
@@ -115,9 +116,9 @@ protected:
         ASSERT_TRUE(j.is_object()) << "frame " << frame << ": " << text.str();
         for (auto& [k, v] : j.items()) EXPECT_TRUE(v.is_number_integer()) << k;
         // Whatever the fingers did to the slider, the stored sensitivity is one it offers.
-        if (j.contains("SensSlideData") && j["SensSlideData"].is_number_integer()) {
-            EXPECT_GE(j["SensSlideData"].get<int>(), 30) << "frame " << frame;
-            EXPECT_LE(j["SensSlideData"].get<int>(), 400) << "frame " << frame;
+        if (j.contains(game::settings::kLookSensitivity) && j[game::settings::kLookSensitivity].is_number_integer()) {
+            EXPECT_GE(j[game::settings::kLookSensitivity].get<int>(), 30) << "frame " << frame;
+            EXPECT_LE(j[game::settings::kLookSensitivity].get<int>(), 400) << "frame " << frame;
         }
     }
 

@@ -6,7 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/player/SensitivitySlider.h"
-#include "game/session/saveSensitivityData.h"
+#include "game/session/KeptSensitivity.h"
+#include "game/support/SettingsKeys.h"
 #include "tests/support/BehaviourWorld.h"
 
 using namespace hex;
@@ -61,10 +62,10 @@ TEST(SensitivitySlider, StartsFromTheStoredSettingAndShowsTheHoldersValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         BehaviourWorld w;
-        if (c.stored) w.engine().prefs().setInt("SensSlideData", c.stored);
+        if (c.stored) w.engine().prefs().setInt(game::settings::kLookSensitivity, c.stored);
         const Options o = optionsMenu(w, c.held);
         EXPECT_FLOAT_EQ(o.behaviour->hSliderValue, c.expectOwn);
-        EXPECT_EQ(w.engine().prefs().getInt("SensSlideData"), c.expectStored);
+        EXPECT_EQ(w.engine().prefs().getInt(game::settings::kLookSensitivity), c.expectStored);
         EXPECT_FLOAT_EQ(o.slider->value(), c.held);
         EXPECT_FLOAT_EQ(o.holder->sliderValue, c.held) << "showing the value does not write it back";
     }
@@ -86,7 +87,7 @@ TEST(SensitivitySlider, ATouchOnTheBarWritesItsValueIntoTheHolder) {
         EXPECT_FLOAT_EQ(o.behaviour->hSliderValue, o.slider->value());
         // Saving stores it, truncated toward zero.
         o.holder->SaveData();
-        EXPECT_EQ(w.engine().prefs().getInt("SensSlideData"), static_cast<int>(o.slider->value()));
+        EXPECT_EQ(w.engine().prefs().getInt(game::settings::kLookSensitivity), static_cast<int>(o.slider->value()));
     }
 }
 

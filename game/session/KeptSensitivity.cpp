@@ -1,9 +1,10 @@
-#include "game/session/saveSensitivityData.h"
+#include "game/session/KeptSensitivity.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
-#include "game/session/KeepAcrossLoads.h"
 #include "engine/prefs/Prefs.h"
+#include "game/support/KeepAcrossLoads.h"
+#include "game/support/SettingsKeys.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void saveSensitivityData::start() {
     keepAcrossLoads(*this);
 }
 
-void saveSensitivityData::SaveData() { engine().prefs().setInt("SensSlideData", static_cast<int>(sliderValue)); }
+void saveSensitivityData::SaveData() { engine().prefs().setInt(settings::kLookSensitivity, static_cast<int>(sliderValue)); }
 
 HEX_REGISTER(saveSensitivityData, Behaviour)
 

@@ -1,4 +1,4 @@
-#include "game/session/KeepAcrossLoads.h"
+#include "game/support/KeepAcrossLoads.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"

@@ -3,7 +3,8 @@
 
 namespace game {
 
-/// Carries the look sensitivity across scene loads while the game runs.
+/// Carries the look sensitivity across scene loads while the game runs. (The file is named for what it
+/// keeps: the class's name differs from SaveSensitivityData's only in case.)
 class saveSensitivityData : public hex::Behaviour {
 public:
     HEX_FIELD(float, sliderValue) = 0;

@@ -1,0 +1,23 @@
+#include "game/support/TagVocabulary.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+namespace {
+// Tags the level gives its objects before any behaviour here reads them: the player's body, and the
+// floors the ghost walks on. Each moves into the list of the class that compares it when that arrives.
+const char* const kCarriedByTheLevel[] = {"Player", "Terrain"};
+}  // namespace
+
+const std::set<std::string>& tagVocabulary() {
+    static const std::set<std::string> tags = [] {
+        const std::vector<std::string> declared = hex::TypeRegistry::instance().tagVocabulary();
+        std::set<std::string> all(declared.begin(), declared.end());
+        all.insert(std::begin(kCarriedByTheLevel), std::end(kCarriedByTheLevel));
+        return all;
+    }();
+    return tags;
+}
+
+}  // namespace game
