@@ -342,7 +342,7 @@ void SceneLoader::setPending(Pending& p, Context& ctx) {
         return;
     }
     // The library answers a name it does not know with a stand-in; the scene check wants to hear of it.
-    const std::string& k = p.field->kind;
+    const std::string k = p.field->kind();
     if (strictAssets_ && k.rfind("Asset<", 0) == 0 && k.back() == '>' && p.value->is_string()) {
         const std::string kind = k.substr(6, k.size() - 7);
         const std::string& name = p.value->get_ref<const std::string&>();
