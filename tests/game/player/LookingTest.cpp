@@ -8,7 +8,7 @@
 #include "engine/ui/TouchJoystick.h"
 #include "game/atmosphere/PitchStop.h"
 #include "game/player/CameraFollowExample.h"
-#include "game/session/saveSensitivityData.h"
+#include "game/session/KeptSensitivity.h"
 #include "tests/support/BehaviourWorld.h"
 
 using namespace hex;
