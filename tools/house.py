@@ -101,7 +101,7 @@ def ceiling(x0, z0, x1, z1, height, texture="plaster_ceiling", lamp=True, bulb=F
 def ceiling_lamp(x, top, z, bare):
     """A rose, a flex and a shade, or just a bulb on its flex in the cellar. Switched off: the power
     is gone."""
-    drop = 0.45 if not bare else 0.35
+    drop = 0.3 if not bare else 0.35
     kids = [trim("Rose", x, top - 0.015, z, 0.12, 0.03, 0.12, color=[0.55, 0.52, 0.45, 1]),
             trim("Flex", x, top - drop / 2, z, 0.012, drop, 0.012, texture="white", color=[0.12, 0.11, 0.1, 1])]
     if bare:
@@ -206,11 +206,15 @@ def wall(x0, z0, x1, z1, base, height, faces, openings=(), name="Wall", thick=IN
         h = 0.6 + 0.8 * rng.random()
         at = a + w / 2 + (b - a - w) * rng.random()
         ceil_y = base + min(height, CELL_CEIL if base < GROUND else CEIL)
+        # Below the upper floor it comes through from the roof; on the ground and in the cellar it
+        # rises from the floor as often (the stain hangs upside down from the skirting).
+        rising = base <= GROUND and rng.random() < 0.5
+        y0, y1 = (base, base + h * 0.7) if rising else (ceil_y - h, ceil_y)
         for s in inner_sides:
-            (dx, dy, dz), _ = place(at - w / 2, at + w / 2, ceil_y - h, ceil_y, 0, thick / 2 + 0.009, s)
+            (dx, dy, dz), _ = place(at - w / 2, at + w / 2, y0, y1, 0, thick / 2 + 0.009 + (0.012 if rising else 0), s)
             yaw = (0 if s < 0 else 180) if along_x else (90 if s < 0 else -90)
-            out.append({"name": "DampStain", "position": [r4(dx), r4(dy), r4(dz)], "euler": [0, yaw, 0],
-                        "scale": [r4(w), r4(h), 1],
+            out.append({"name": "DampStain", "position": [r4(dx), r4(dy), r4(dz)], "euler": [0, yaw, 180 if rising else 0],
+                        "scale": [r4(w), r4(y1 - y0), 1],
                         "components": [{"type": "MeshRenderer", "mesh": "quad", "mainTexture": "damp_stain",
                                         "transparent": True, "color": [1, 1, 1, 1]}]})
 
