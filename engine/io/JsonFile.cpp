@@ -100,7 +100,7 @@ bool parseJsonText(std::string_view text, const std::string& name, nlohmann::jso
     return true;
 }
 
-bool readJsonFile(const std::string& path, nlohmann::json& out, std::string& error) {
+bool readJsonFile(const std::string& path, nlohmann::json& out, std::string& error, size_t* bytes) {
     // Non-blocking, so that opening a FIFO does not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -136,6 +136,7 @@ bool readJsonFile(const std::string& path, nlohmann::json& out, std::string& err
         got += static_cast<size_t>(n);
     }
     text.resize(got);
+    if (bytes) *bytes = got;
     return parseJsonText(text, path, out, error);
 }
 

@@ -18,8 +18,9 @@ constexpr size_t kMaxJsonFileBytes = 16u << 20;
 constexpr int kMaxJsonDepth = 256;
 constexpr size_t kMaxJsonErrorChars = 300;
 
-/// Reads and parses `path`; false with `error` set when it cannot.
-bool readJsonFile(const std::string& path, nlohmann::json& out, std::string& error);
+/// Reads and parses `path`; false with `error` set when it cannot. `bytes`, when given, is set to the
+/// size read.
+bool readJsonFile(const std::string& path, nlohmann::json& out, std::string& error, size_t* bytes = nullptr);
 
 /// The checks of readJsonFile on text already in memory, `name` standing for the file in messages.
 bool parseJsonText(std::string_view text, const std::string& name, nlohmann::json& out, std::string& error);

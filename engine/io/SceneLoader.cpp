@@ -33,6 +33,7 @@ struct SceneLoader::Context {
     std::map<std::string, json> prefabs;
     size_t objects = 0;
     size_t components = 0;
+    size_t prefabBytes = 0;
     bool overBudget = false;  // a count bound was hit: nothing more is built
 
     const std::string& file() const { return files.back(); }
@@ -189,8 +190,16 @@ const json* SceneLoader::prefabDocument(const json& nameValue, SceneObject* pare
     if (it == ctx.prefabs.end()) {
         json pj;
         std::string err;
-        if (!readJson(path, pj, err)) {
+        size_t bytes = 0;
+        if (!readJsonFile(path, pj, err, &bytes)) {
             ctx.problem(objectWhere(parent), "prefab " + quoted(name) + ": " + err);
+            return nullptr;
+        }
+        ctx.prefabBytes += bytes;
+        if (ctx.prefabBytes > kMaxPrefabBytes) {
+            ctx.problem(objectWhere(parent), "prefab " + quoted(name) + ": the prefabs of this load are over " +
+                                                 std::to_string(kMaxPrefabBytes >> 20) + " MiB");
+            ctx.overBudget = true;
             return nullptr;
         }
         it = ctx.prefabs.emplace(path, std::move(pj)).first;

@@ -85,6 +85,8 @@ public:
     /// thousand of each.
     static constexpr size_t kMaxObjects = 100000;
     static constexpr size_t kMaxComponents = 200000;
+    /// Most bytes of prefab files one load reads (each file is also held to kMaxJsonFileBytes).
+    static constexpr size_t kMaxPrefabBytes = 64u << 20;
     /// Deepest nesting of objects (children and prefab instances).
     static constexpr int kMaxDepth = 64;
 

@@ -187,6 +187,17 @@ TEST_F(SceneFileLimits, PrefabsMultiplyingOutOfBoundsStopAtTheObjectCount) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+TEST_F(SceneFileLimits, PrefabFilesReadPerLoadAreBounded) {
+    // Five distinct prefabs of 15 MiB each (mostly blank) pass one by one but not together.
+    const std::string padding(15u << 20, ' ');
+    std::string objects;
+    for (int i = 0; i < 5; ++i) {
+        write("prefabs/Big" + std::to_string(i) + ".json", R"({"name": "B")" + padding + "}");
+        objects += std::string(i ? "," : "") + R"({"prefab": "Big)" + std::to_string(i) + "\"}";
+    }
+    expectRefused(R"({"objects": [)" + objects + "]}", "the prefabs of this load are over 64 MiB");
+}
+
 TEST_F(SceneFileLimits, UnloadingManyObjectsIsLinear) {
     // One release per object used to search the whole scene each time: 100,000 objects took seconds.
     Scene& menu = engine.scenes().current();
