@@ -43,6 +43,13 @@ const Color kHollow(0.0f, 0.0f, 0.0f);
 
 std::shared_ptr<Mesh> finish(MeshBuilder& b, const std::string& name) { return std::make_shared<Mesh>(b.take(name)); }
 
+// A piece that stands on the floor: dust and grime gather where it meets it, darker toward y = 0.
+std::shared_ptr<Mesh> finishGrounded(MeshBuilder& b, const std::string& name) {
+    Mesh m = b.take(name);
+    for (size_t i = 0; i < m.positions.size(); ++i) m.colors[i] = shade(m.colors[i], 0.7f + 0.3f * smooth01(0.0f, 0.3f, m.positions[i].y));
+    return std::make_shared<Mesh>(std::move(m));
+}
+
 // A turned knob standing out of a front that faces +z.
 void knob(MeshBuilder& b, Vector3 base, float r, const Color& c) {
     const std::vector<ProfilePoint> p = {{0, 0},           {r * 0.45f, 0},     {r * 0.35f, r * 0.5f}, {r, r * 0.95f},
@@ -115,7 +122,7 @@ std::shared_ptr<Mesh> safe() {
     for (float y : {y0 + 0.15f, h - 0.15f})
         b.rod({-w / 2 - 0.012f, y - 0.06f, d / 2 + 0.03f}, {-w / 2 - 0.012f, y + 0.06f, d / 2 + 0.03f}, 0.017f, kIron,
               10);
-    return finish(b, "safe");
+    return finishGrounded(b, "safe");
 }
 
 // In the door's pivot frame: hinge edge on x = 0, front face on z = 0, height centred on y = 0.
@@ -172,7 +179,7 @@ std::shared_ptr<Mesh> sofa() {
     }
     for (float x : {-0.92f, 0.92f})
         for (float z : {-0.36f, 0.36f}) turnedLeg(b, {x, 0, z}, 0.1f, 0.032f, foot);
-    return finish(b, "sofa");
+    return finishGrounded(b, "sofa");
 }
 
 // ---- the bedroom's bed: frame, mattress, bedding ----
@@ -200,7 +207,7 @@ std::shared_ptr<Mesh> bedFrame() {
             b.bevelBox({x, low + 0.12f, front - out * 0.02f}, {x + 0.38f, top - 0.14f, front - out * 0.008f}, 0.01f,
                        vary(wood, static_cast<int>(x * 10), 312));
     }
-    return finish(b, "bed");
+    return finishGrounded(b, "bed");
 }
 
 std::shared_ptr<Mesh> bedMattress() {
@@ -240,7 +247,7 @@ std::shared_ptr<Mesh> wardrobe() {
     }
     b.box({-0.004f, 0.13f, 0.279f}, {0.004f, 1.86f, 0.3f}, shade(wood, 0.25f));  // the gap where the doors meet
     b.bevelBox({0.035f, 0.88f, 0.305f}, {0.055f, 0.92f, 0.309f}, 0.002f, kBrass);  // keyhole plate
-    return finish(b, "wardrobe");
+    return finishGrounded(b, "wardrobe");
 }
 
 // ---- chest of drawers, and the drawers of every piece ----
@@ -263,7 +270,7 @@ std::shared_ptr<Mesh> chestOfDrawers() {
     b.bevelBox({-0.505f, 0.04f, -0.25f}, {0.505f, 0.08f, 0.26f}, 0.008f, shade(wood, 0.75f));
     for (float x : {-0.505f, 0.425f})  // bracket feet
         for (float z : {-0.25f, 0.18f}) b.bevelBox({x, 0, z}, {x + 0.08f, 0.045f, z + 0.08f}, 0.01f, shade(wood, 0.7f));
-    return finish(b, "chest_of_drawers");
+    return finishGrounded(b, "chest_of_drawers");
 }
 
 // In the drawer's pivot frame: the middle of its front face on the origin, the tray behind along -z.
@@ -301,7 +308,7 @@ std::shared_ptr<Mesh> shelf() {
         b.bevelBox({-0.42f, y, -0.135f}, {0.42f, y + 0.025f, 0.145f}, 0.004f, vary(wood, k, 351));
     }
     b.bevelBox({-0.42f, 1.77f, -0.135f}, {0.42f, 1.8f, 0.15f}, 0.004f, wood);
-    return finish(b, "shelf");
+    return finishGrounded(b, "shelf");
 }
 
 std::shared_ptr<Mesh> shelfBooks() {
@@ -366,7 +373,7 @@ std::shared_ptr<Mesh> chair() {
     b.bevelBox(glm::translate(back, {0, 0.08f, 0}), {0.36f, 0.04f, 0.022f}, 0, wood);
     for (float x : {-0.09f, 0.0f, 0.09f})
         b.bevelBox(glm::translate(back, {x, 0.26f, 0}), {0.045f, 0.32f, 0.014f}, 0, vary(wood, int(x * 100), 363));
-    return finish(b, "chair");
+    return finishGrounded(b, "chair");
 }
 
 std::shared_ptr<Mesh> table() {
@@ -382,7 +389,7 @@ std::shared_ptr<Mesh> table() {
             b.bevelBox({x - 0.032f, 0.58f, z - 0.032f}, {x + 0.032f, 0.71f, z + 0.032f}, 0.006f, wood);
             turnedLeg(b, {x, 0, z}, 0.58f, 0.034f, vary(wood, int(x * 10 + z * 3), 371));
         }
-    return finish(b, "table");
+    return finishGrounded(b, "table");
 }
 
 
@@ -405,7 +412,7 @@ std::shared_ptr<Mesh> kitchenUnits() {
     }
     for (int k = 0; k < 4; ++k)  // the hob's knobs on the drawer front under it
         knob(b, {-w / 2 + kUnitW * 5 + 0.12f + k * 0.12f, h - 0.05f, d / 2}, 0.014f, Color(0.2f, 0.19f, 0.18f));
-    return finish(b, "kitchen_units");
+    return finishGrounded(b, "kitchen_units");
 }
 
 std::shared_ptr<Mesh> kitchenWorktop() {
@@ -534,7 +541,7 @@ std::shared_ptr<Mesh> bathtub() {
             }
         }
     for (float z : {-0.09f, 0.09f}) pillarTap(b, {0.78f, 0.5f, z}, 0.12f, kNickel);
-    return finish(b, "bathtub");
+    return finishGrounded(b, "bathtub");
 }
 
 std::shared_ptr<Mesh> toilet() {
@@ -554,7 +561,7 @@ std::shared_ptr<Mesh> toilet() {
     b.bevelBox({-0.215f, 0.8f, -0.33f}, {0.215f, 0.83f, -0.14f}, 0.01f, shade(kEnamel, 0.95f));
     b.rod({-0.14f, 0.74f, -0.15f}, {-0.14f, 0.74f, -0.12f}, 0.008f, kNickel, 6);
     b.rod({-0.14f, 0.74f, -0.12f}, {-0.06f, 0.73f, -0.12f}, 0.006f, kNickel, 6);
-    return finish(b, "toilet");
+    return finishGrounded(b, "toilet");
 }
 
 std::shared_ptr<Mesh> washbasin() {
@@ -567,7 +574,7 @@ std::shared_ptr<Mesh> washbasin() {
           Color(0.55f, 0.48f, 0.38f));  // the bowl, grey-brown where the water stood
     b.add(makeLathe({{0.001f, 0.862f}, {0.018f, 0.862f}}, 10), at({0, 0, 0.03f}), kBlack);  // plughole
     for (float x : {-0.13f, 0.13f}) pillarTap(b, {x, 0.86f, -0.15f}, 0.07f, kNickel);
-    return finish(b, "washbasin");
+    return finishGrounded(b, "washbasin");
 }
 
 // ---- living room: the old television on its cabinet ----
@@ -584,7 +591,7 @@ std::shared_ptr<Mesh> tvCabinet() {
         b.bevelBox({x0 + 0.06f, 0.14f, 0.216f}, {x0 + 0.616f, 0.4f, 0.226f}, 0.008f, shade(wood, 0.92f));
         knob(b, {s * 0.05f, 0.27f, 0.226f}, 0.014f, kBrass);
     }
-    return finish(b, "tv_cabinet");
+    return finishGrounded(b, "tv_cabinet");
 }
 
 std::shared_ptr<Mesh> crtTelevision() {
@@ -621,7 +628,7 @@ std::shared_ptr<Mesh> computerDesk() {
     }
     b.bevelBox({-w / 2 + 0.42f, 0.3f, -d / 2 + 0.02f}, {w / 2 - 0.035f, top - 0.035f, -d / 2 + 0.04f}, 0.004f,
                shade(wood, 0.8f));
-    return finish(b, "computer_desk");
+    return finishGrounded(b, "computer_desk");
 }
 
 std::shared_ptr<Mesh> computer() {
@@ -638,7 +645,7 @@ std::shared_ptr<Mesh> computer() {
         }
     b.ellipsoid({0.3f, top + 0.015f, 0.14f}, {0.03f, 0.018f, 0.05f}, kBeige, 10);
     b.rod({0.3f, top + 0.005f, 0.09f}, {0.28f, top + 0.005f, -0.1f}, 0.003f, shade(kBeige, 0.6f), 4);
-    return finish(b, "computer");
+    return finishGrounded(b, "computer");
 }
 
 // In the monitor's frame: standing on its origin, the screen's middle at y 0.24 facing +z.
@@ -671,7 +678,7 @@ std::shared_ptr<Mesh> babyBedFrame() {
         for (float x : {-hx + 0.025f, hx - 0.025f}) b.rod({x, 0.3f, z}, {x, top - 0.07f, z}, 0.011f, wood, 6);
     for (float x = -hx + 0.12f; x < hx - 0.08f; x += 0.1f)
         for (float z : {-hz + 0.025f, hz - 0.025f}) b.rod({x, 0.3f, z}, {x, top - 0.07f, z}, 0.011f, wood, 6);
-    return finish(b, "baby_bed");
+    return finishGrounded(b, "baby_bed");
 }
 
 std::shared_ptr<Mesh> babyBedLinen() {
@@ -761,7 +768,7 @@ std::shared_ptr<Mesh> crate() {
         }
     for (float z0 : {-0.25f, -0.085f, 0.08f})
         b.bevelBox({-hs + 0.05f, s - t, z0}, {hs - 0.05f, s, z0 + 0.16f}, 0.004f, vary(wood, ++k, 461, 0.3f));
-    return finish(b, "crate");
+    return finishGrounded(b, "crate");
 }
 
 std::shared_ptr<Mesh> displayCabinet() {
@@ -776,7 +783,7 @@ std::shared_ptr<Mesh> displayCabinet() {
     b.bevelBox({-w / 2 - 0.03f, h, -d / 2 - 0.01f}, {w / 2 + 0.03f, h + 0.04f, d / 2 + 0.03f}, 0.014f, shade(wood, 0.9f));
     b.bevelBox({-w / 2 + 0.02f, 0, -d / 2 + 0.02f}, {w / 2 - 0.02f, 0.08f, d / 2 - 0.02f}, 0.008f, shade(wood, 0.7f));
     for (float y : {0.65f, 1.2f}) b.bevelBox({-w / 2 + 0.03f, y - 0.01f, -d / 2 + 0.02f}, {w / 2 - 0.03f, y + 0.01f, d / 2 - 0.02f}, 0.004f, wood);
-    return finish(b, "display_cabinet");
+    return finishGrounded(b, "display_cabinet");
 }
 
 std::shared_ptr<Mesh> displayChina() {
@@ -820,7 +827,7 @@ std::shared_ptr<Mesh> hallTable() {
             b.bevelBox({x - 0.022f, top - 0.15f, z - 0.022f}, {x + 0.022f, top - 0.03f, z + 0.022f}, 0.005f, wood);
             turnedLeg(b, {x, 0, z}, top - 0.15f, 0.022f, wood);
         }
-    return finish(b, "hall_table");
+    return finishGrounded(b, "hall_table");
 }
 
 std::shared_ptr<Mesh> coveredChair() {
@@ -835,7 +842,7 @@ std::shared_ptr<Mesh> coveredChair() {
         const float x = -0.36f + k * 0.12f;
         b.limb({x, 0.06f, 0.45f}, {x + 0.01f, 0.42f, 0.42f}, 0.022f, vary(sheet, k, 493), 6);
     }
-    return finish(b, "covered_chair");
+    return finishGrounded(b, "covered_chair");
 }
 
 std::shared_ptr<Mesh> floorLamp() {
@@ -847,7 +854,7 @@ std::shared_ptr<Mesh> floorLamp() {
     b.add(makeLathe({{0.2f, 1.45f}, {0.21f, 1.44f}, {0.12f, 1.74f}, {0.11f, 1.75f}, {0.105f, 1.74f}, {0.19f, 1.46f}, {0.2f, 1.45f}}, 18),
           mat4(1), shadeCloth);
     b.ellipsoid({0, 1.55f, 0}, {0.03f, 0.04f, 0.03f}, Color(0.5f, 0.48f, 0.4f), 8);  // the dead bulb
-    return finish(b, "floor_lamp");
+    return finishGrounded(b, "floor_lamp");
 }
 
 }  // namespace
