@@ -21,8 +21,6 @@ void AudioListener::onDestroy() {
     system_ = nullptr;
 }
 
-void AudioListener::reflect(TypeBuilder<AudioListener>&) {}
-
 HEX_REGISTER(AudioListener, Component)
 
 }  // namespace hex

@@ -14,7 +14,6 @@ public:
     void onDisable() override;
     /// A scene torn down whole frees its listeners without disabling them first.
     void onDestroy() override;
-    static void reflect(TypeBuilder<AudioListener>& t);
 
 private:
     AudioSystem* system_ = nullptr;

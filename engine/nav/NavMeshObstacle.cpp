@@ -23,10 +23,6 @@ void NavMeshObstacle::onDisable() {
     registry_.reset();
 }
 
-void NavMeshObstacle::reflect(TypeBuilder<NavMeshObstacle>& t) {
-    t.field("size", &NavMeshObstacle::size).field("center", &NavMeshObstacle::center);
-}
-
 HEX_REGISTER(NavMeshObstacle, Component)
 
 }  // namespace hex

@@ -14,14 +14,12 @@ struct NavRegistry;
 /// change routes: an agent whose path runs through it walks up to it and waits there.
 class NavMeshObstacle : public Component {
 public:
-    Vector3 size{1, 1, 1};
-    Vector3 center{0};
+    HEX_FIELD(Vector3, size){1, 1, 1};
+    HEX_FIELD(Vector3, center){0};
 
     ~NavMeshObstacle() override;
     void onEnable() override;
     void onDisable() override;
-
-    static void reflect(TypeBuilder<NavMeshObstacle>& t);
 
 private:
     std::weak_ptr<NavRegistry> registry_;

@@ -18,18 +18,6 @@ NavBuildParams NavMeshSettings::params() const {
     return p;
 }
 
-void NavMeshSettings::reflect(TypeBuilder<NavMeshSettings>& t) {
-    t.field("agentRadius", &NavMeshSettings::agentRadius)
-        .field("agentHeight", &NavMeshSettings::agentHeight)
-        .field("agentClimb", &NavMeshSettings::agentClimb)
-        .field("agentMaxSlope", &NavMeshSettings::agentMaxSlope)
-        .field("cellSize", &NavMeshSettings::cellSize)
-        .field("cellHeight", &NavMeshSettings::cellHeight)
-        .field("minRegionArea", &NavMeshSettings::minRegionArea)
-        .field("tileCells", &NavMeshSettings::tileCells)
-        .field("threads", &NavMeshSettings::threads);
-}
-
 HEX_REGISTER(NavMeshSettings, Component)
 
 }  // namespace hex

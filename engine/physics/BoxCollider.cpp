@@ -6,7 +6,6 @@
 
 namespace hex {
 
-void BoxCollider::reflect(TypeBuilder<BoxCollider>& t) { t.field("size", &BoxCollider::size); }
 HEX_REGISTER(BoxCollider, Collider)
 
 Collider::ShapeKey BoxCollider::shapeKey() const { return {size.x, size.y, size.z, center.x, center.y, center.z}; }

@@ -6,12 +6,11 @@ namespace hex {
 /// An oriented box: `size` along the object's axes, scaled by its transform.
 class BoxCollider : public Collider {
 public:
-    Vector3 size{1};
+    HEX_FIELD(Vector3, size){1};
 
     void appendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override;
     ShapeKey shapeKey() const override;
     std::unique_ptr<PhysicsShape> makeShape(const Vector3& scale) const override;
-    static void reflect(TypeBuilder<BoxCollider>& t);
 };
 
 }  // namespace hex

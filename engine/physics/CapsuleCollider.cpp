@@ -7,11 +7,6 @@
 
 namespace hex {
 
-void CapsuleCollider::reflect(TypeBuilder<CapsuleCollider>& t) {
-    t.field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("direction", &CapsuleCollider::direction);
-}
 HEX_REGISTER(CapsuleCollider, Collider)
 
 namespace {

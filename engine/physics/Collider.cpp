@@ -10,11 +10,6 @@
 
 namespace hex {
 
-void Collider::reflect(TypeBuilder<Collider>& t) {
-    t.field("isTrigger", &Collider::isTrigger)
-        .field("center", &Collider::center)
-        .field("navigationStatic", &Collider::navigationStatic);
-}
 HEX_REGISTER(Collider, Component)
 
 Collider::~Collider() {

@@ -25,18 +25,16 @@ class Collider : public Component {
 public:
     ~Collider() override;
 
-    bool isTrigger = false;
-    Vector3 center{0};  // local offset of the shape
+    HEX_FIELD(bool, isTrigger) = false;
+    HEX_FIELD(Vector3, center){0};  // local offset of the shape
     /// Part of the static walkable geometry baked into the navigation mesh (doors and props set false).
-    bool navigationStatic = true;
+    HEX_FIELD(bool, navigationStatic) = true;
 
     /// The collider's surface as world-space triangles (navigation bake, debugging).
     virtual void appendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const = 0;
 
     /// The Rigidbody on this object that this collider moves with, if any.
     Rigidbody* attachedRigidbody() const;
-
-    static void reflect(TypeBuilder<Collider>& t);
 
     // Used by the physics system.
     using ShapeKey = std::array<float, 8>;

@@ -7,7 +7,6 @@
 
 namespace hex {
 
-void MeshCollider::reflect(TypeBuilder<MeshCollider>& t) { t.field("mesh", &MeshCollider::mesh); }
 HEX_REGISTER(MeshCollider, Collider)
 
 Collider::ShapeKey MeshCollider::shapeKey() const {

@@ -8,12 +8,11 @@ namespace hex {
 /// Static triangle mesh from a named Mesh asset. Never moves with a Rigidbody; rays see both faces.
 class MeshCollider : public Collider {
 public:
-    Asset<Mesh> mesh;
+    HEX_FIELD(Asset<Mesh>, mesh);
 
     void appendWorldTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const override;
     ShapeKey shapeKey() const override;
     std::unique_ptr<PhysicsShape> makeShape(const Vector3& scale) const override;
-    static void reflect(TypeBuilder<MeshCollider>& t);
 };
 
 }  // namespace hex

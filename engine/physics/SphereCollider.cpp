@@ -6,7 +6,6 @@
 
 namespace hex {
 
-void SphereCollider::reflect(TypeBuilder<SphereCollider>& t) { t.field("radius", &SphereCollider::radius); }
 HEX_REGISTER(SphereCollider, Collider)
 
 namespace {

@@ -29,13 +29,6 @@ void Canvas::onEnable() {
     if (auto* ui = engine().system<UiSystem>()) ui->canvasEnabled(*this);
 }
 
-void Canvas::reflect(TypeBuilder<Canvas>& t) {
-    t.field("referenceResolution", &Canvas::referenceResolution)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
-        .field("sortOrder", &Canvas::sortOrder)
-        .field("scaleWithScreenSize", &Canvas::scaleWithScreenSize);
-}
-
 HEX_REGISTER(Canvas, Component)
 
 }  // namespace hex

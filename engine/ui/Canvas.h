@@ -10,11 +10,11 @@ namespace hex {
 /// fits phones and tablets alike. Higher sort orders draw on top and take touches first.
 class Canvas : public Component {
 public:
-    Vector2 referenceResolution{1280, 720};
-    float matchWidthOrHeight = 0.5f;
-    int sortOrder = 0;
+    HEX_FIELD(Vector2, referenceResolution){1280, 720};
+    HEX_FIELD(float, matchWidthOrHeight) = 0.5f;
+    HEX_FIELD(int, sortOrder) = 0;
     /// false: one UI unit is one screen pixel.
-    bool scaleWithScreenSize = true;
+    HEX_FIELD(bool, scaleWithScreenSize) = true;
 
     /// UI units to screen pixels for a screen of that size.
     float scaleFactor(int screenWidth, int screenHeight) const;
@@ -22,8 +22,6 @@ public:
     float scaleFactor() const;
 
     void onEnable() override;
-
-    static void reflect(TypeBuilder<Canvas>& t);
 };
 
 }  // namespace hex

@@ -13,10 +13,6 @@ void Graphic::onEnable() {
 
 RectTransform* Graphic::rectTransform() const { return getComponent<RectTransform>(); }
 
-void Graphic::reflect(TypeBuilder<Graphic>& t) {
-    t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget);
-}
-
 HEX_REGISTER(Graphic, Component)
 
 }  // namespace hex

@@ -23,17 +23,15 @@ struct UiDrawContext {
 /// siblings on top.
 class Graphic : public Component {
 public:
-    Color color{1, 1, 1, 1};
+    HEX_FIELD(Color, color){1, 1, 1, 1};
     /// Takes touches (and hides what lies below from them).
-    bool raycastTarget = true;
+    HEX_FIELD(bool, raycastTarget) = true;
 
     virtual void draw(UiDrawContext& ctx) {}
     /// The placement of this element (null on an object that has none).
     RectTransform* rectTransform() const;
 
     void onEnable() override;
-
-    static void reflect(TypeBuilder<Graphic>& t);
 
     bool warnedNoCanvas = false;  // the UI system reports an orphan once
 };

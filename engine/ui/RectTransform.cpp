@@ -76,14 +76,6 @@ Vector2 RectTransform::pivotScreenPosition() const {
     return r.min() + r.size() * pivot;
 }
 
-void RectTransform::reflect(TypeBuilder<RectTransform>& t) {
-    t.field("anchorMin", &RectTransform::anchorMin)
-        .field("anchorMax", &RectTransform::anchorMax)
-        .field("pivot", &RectTransform::pivot)
-        .field("sizeDelta", &RectTransform::sizeDelta)
-        .field("anchoredPosition", &RectTransform::anchoredPosition);
-}
-
 HEX_REGISTER(RectTransform, Component)
 
 }  // namespace hex

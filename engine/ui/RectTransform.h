@@ -14,11 +14,11 @@ class Canvas;
 /// Layout is computed on demand through the parent chain, so it always follows the current screen.
 class RectTransform : public Component {
 public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 sizeDelta{100, 100};
-    Vector2 anchoredPosition{0, 0};
+    HEX_FIELD(Vector2, anchorMin){0.5f, 0.5f};
+    HEX_FIELD(Vector2, anchorMax){0.5f, 0.5f};
+    HEX_FIELD(Vector2, pivot){0.5f, 0.5f};
+    HEX_FIELD(Vector2, sizeDelta){100, 100};
+    HEX_FIELD(Vector2, anchoredPosition){0, 0};
 
     /// Where the element lies on the screen: pixels, origin bottom-left, y up. The Canvas's own
     /// rectangle is the whole screen. Without a Canvas above, the screen stands in (logged once).
@@ -38,8 +38,6 @@ public:
     /// This element's screen rectangle inside a parent's, for a given scale (the UI system lays
     /// whole trees out top-down with it).
     Rect layoutIn(const Rect& parentScreen, float scale) const;
-
-    static void reflect(TypeBuilder<RectTransform>& t);
 
 private:
     struct Layout {

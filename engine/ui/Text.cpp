@@ -46,13 +46,6 @@ void Text::draw(UiDrawContext& ctx) {
     ctx.out.quads.push_back(std::move(q));
 }
 
-void Text::reflect(TypeBuilder<Text>& t) {
-    t.field("text", &Text::text)
-        .field("fontSize", &Text::fontSize)
-        .field("bold", &Text::bold)
-        .field("alignment", &Text::alignment);
-}
-
 HEX_REGISTER(Text, Graphic)
 
 }  // namespace hex

@@ -13,18 +13,16 @@ namespace hex {
 /// Text wider than the rectangle wraps; taller text runs over its edge.
 class Text : public Graphic {
 public:
-    std::string text;
-    int fontSize = 14;  // UI units
-    bool bold = false;
+    HEX_FIELD(std::string, text);
+    HEX_FIELD(int, fontSize) = 14;  // UI units
+    HEX_FIELD(bool, bold) = false;
     /// "UpperLeft", "UpperCenter" ... "LowerRight".
-    std::string alignment = "UpperLeft";
+    HEX_FIELD(std::string, alignment) = "UpperLeft";
 
     void draw(UiDrawContext& ctx) override;
     /// The texture drawn last (tests look at it); null before the first draw or for empty text.
     const std::shared_ptr<Texture>& texture() const { return cached_; }
     int renderCount() const { return renders_; }
-
-    static void reflect(TypeBuilder<Text>& t);
 
 private:
     std::shared_ptr<Texture> cached_;
