@@ -25,6 +25,7 @@ VIEWS = [
     ("Hall, toward the stairs", 51.5, 1.0, 7.0, 0, 0),
     ("Bathroom", 52.8, 1.0, 7.5, 90, 12),
     ("Back room", 51.3, 1.0, 13.6, -90, 8),
+    ("Shut-up room, behind the stairs", 52.7, 1.0, 13.9, 90, 8),
     ("Cellar, from the stairs", 57.0, -1.6, 10.3, -120, 8),
     ("Cellar cell", 54.6, -1.6, 10.4, 0, 12),
     ("Upper landing, from the stairs", 52.5, 3.85, 14.3, 200, 4),
@@ -32,6 +33,7 @@ VIEWS = [
     ("Bedroom", 52.8, 3.85, 2.7, 90, 8),
     ("Study", 51.2, 3.85, 7.4, -90, 8),
     ("Attic room", 53.6, 3.85, 13.9, 150, 8),
+    ("Shut-up room upstairs", 51.3, 3.85, 13.9, -90, 8),
     ("Family room (the end scene)", 131.9, 1.0, 82.3, 135, 4),
 ]
 

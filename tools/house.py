@@ -338,7 +338,7 @@ def ground_floor():
              floor("", H1, 0, E1, 5.8, g, "Concrete", "tiles_floor"),       # kitchen (stone tiles: they sound hard)
              floor("", 57.1, 5.8, E1, 6.2, g, "Concrete", "concrete"),      # head of the cellar stairs
              floor("", H1, 5.8, 57.1, 10.2, g, "Concrete", "tiles_floor"),  # bathroom
-             floor("", H1, 10.2, E1, Z1, g, "Wood", "wood_floor")]          # the sealed room
+             floor("", H1, 10.2, E1, Z1, g, "Wood", "wood_floor")]          # the shut-up room
     hh = UPPER  # outer walls run up past the floor between storeys
     o = dict(thick=OUTER)
     kids += run(W0, 0, E1, 0, g, hh, [(H0, (OUTSIDE, LIVING), [(48.1, 1.4, "window")]),
@@ -359,7 +359,7 @@ def ground_floor():
                                       (Z1, (BACK, HALL), [(13.6, DOOR_W, "door")])])
     kids += run(H1, 0, H1, Z1, g, h, [(5.8, (HALL, KITCHEN), [(3.0, DOOR_W, "door")]),
                                       (10.2, (HALL, BATH), [(7.5, DOOR_W, "door")]),
-                                      (Z1, (HALL, SEALED), [])])
+                                      (Z1, (HALL, SEALED), [(13.9, DOOR_W, "door")])])
     kids += wall(W0, 5.8, H0, 5.8, g, h, (LIVING, DINING), [(48.1, 1.4, "door")])   # double doors, long gone
     kids += wall(W0, 10.6, H0, 10.6, g, h, (DINING, BACK))
     kids += run(H1, 5.8, E1, 5.8, g, h, [(57.1, (KITCHEN, BATH), []),
@@ -395,7 +395,7 @@ def upper_floor():
     kids = []
     kids += [floor("", W0, 0, H0, 4.6, u, "Wood", "wood_floor"),        # nursery
              floor("", W0, 4.6, H0, 10.2, u, "Wood", "wood_floor"),     # study
-             floor("", W0, 10.2, H0, Z1, u, "Wood", "wood_floor"),      # the sealed room upstairs
+             floor("", W0, 10.2, H0, Z1, u, "Wood", "wood_floor"),      # the shut-up room upstairs
              floor("", H0, 0, H1, 9.0, u, "Wood", "wood_floor"),        # upper hall
              floor("", H0, 9.0, 52.0, 12.9, u, "Wood", "wood_floor"),   # beside the stairwell
              floor("", H0, 12.9, H1, Z1, u, "Wood", "wood_floor"),      # the landing
@@ -417,7 +417,7 @@ def upper_floor():
                 outside="+", **o)
     kids += run(H0, 0, H0, Z1, u, h, [(4.6, (NURSERY, UPHALL), [(2.3, DOOR_W, "door")]),
                                       (10.2, (STUDY, UPHALL), [(7.4, DOOR_W, "door")]),
-                                      (Z1, (SEALED, UPHALL), [])])
+                                      (Z1, (SEALED, UPHALL), [(13.9, DOOR_W, "door")])])
     kids += run(H1, 0, H1, Z1, u, h, [(5.4, (UPHALL, BEDROOM), [(2.7, DOOR_W, "door")]),
                                       (Z1, (UPHALL, ATTIC), [(13.9, DOOR_W, "door")])])
     kids += wall(W0, 4.6, H0, 4.6, u, h, (NURSERY, STUDY))
