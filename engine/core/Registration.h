@@ -22,7 +22,7 @@ void TypeRegistry::add(const char* name, const char* parentName, const char* fil
     info->parentName = parentName;
     info->cppType = std::type_index(typeid(T));
     info->cppName = cppTypeName(typeid(T));
-    info->registeredAt = std::string(file) + ":" + std::to_string(line);
+    info->registeredAt = sourcePath(file) + ":" + std::to_string(line);
     if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::unique_ptr<Component>(new T()); };
     if constexpr (std::is_base_of_v<Behaviour, T>) {
         info->isBehaviour = true;

@@ -41,6 +41,17 @@ std::string cppTypeName(const std::type_info& t) {
     return out;
 }
 
+std::string sourcePath(const char* file) {
+    // Said from the top of the tree, as this file knows its own place there.
+    const std::string self = __FILE__;
+    const std::string tail = "engine/core/TypeRegistry.cpp";
+    const std::string root = self.size() >= tail.size() && self.compare(self.size() - tail.size(), tail.size(), tail) == 0
+                                 ? self.substr(0, self.size() - tail.size())
+                                 : std::string();
+    const std::string path = file;
+    return !root.empty() && path.rfind(root, 0) == 0 ? path.substr(root.size()) : path;
+}
+
 void TypeRegistry::insert(std::unique_ptr<TypeInfo> info) {
     if (const TypeInfo* first = find(info->name)) {
         const std::string firstBy = first->cppName.empty() ? "the engine" : first->cppName + " (" + first->registeredAt + ")";

@@ -81,6 +81,8 @@ struct TypeInfo {
 
 /// The readable C++ name of a type ("game::PitchStop").
 std::string cppTypeName(const std::type_info& t);
+/// A source file's path from the top of the tree ("game/atmosphere/PitchStop.cpp").
+std::string sourcePath(const char* file);
 
 class TypeRegistry {
 public:

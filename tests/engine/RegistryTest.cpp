@@ -30,6 +30,12 @@ public:
     HEX_OP(void, add)(int n) { bumps += n; }
     HEX_PROPERTY(int, doubled, doubledValue, setDoubled);
     HEX_FIELD(int, bumps) = 0;
+    int secret() const { return hidden; }
+
+private:
+    HEX_FIELD(int, hidden) = 7;  // listed though private: the registry is a friend of the entries
+
+public:
 
     int doubledValue() const { return bumps * 2; }
     void setDoubled(const int& v) { bumps = v / 2; }
@@ -73,13 +79,13 @@ std::vector<std::string> names(const std::vector<OperationInfo>& ops) {
 TEST(Registry, HeaderEntriesArriveInDeclarationOrderWithTheirKinds) {
     const TypeInfo* t = TypeRegistry::instance().find("RegistryProbe");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(names(t->fields), (std::vector<std::string>{"speed", "target", "targets", "doubled", "bumps"}));
+    EXPECT_EQ(names(t->fields), (std::vector<std::string>{"speed", "target", "targets", "doubled", "bumps", "hidden"}));
     EXPECT_EQ(names(t->operations), (std::vector<std::string>{"bump", "add"}));
     EXPECT_EQ(t->field("speed")->kind(), "float");
     EXPECT_EQ(t->operation("add")->arg, ArgKind::Int);
     EXPECT_FALSE(t->field("doubled")->stored);
     EXPECT_EQ(t->cppName, "(anonymous namespace)::RegistryProbe");
-    EXPECT_NE(t->registeredAt.find("RegistryTest.cpp:"), std::string::npos);
+    EXPECT_EQ(t->registeredAt.rfind("tests/engine/RegistryTest.cpp:", 0), 0u) << t->registeredAt;
 }
 
 TEST(Registry, ReferencesNameATargetThatRegisteredLater) {
@@ -116,6 +122,8 @@ TEST(Registry, EntriesReadAndWriteThroughTheObject) {
     EXPECT_EQ(t.field("doubled")->get(*p), Json(8));
     t.field("doubled")->set(*p, Json(10), FieldContext{});
     EXPECT_EQ(p->bumps, 5);
+    t.field("hidden")->set(*p, Json(9), FieldContext{});
+    EXPECT_EQ(p->secret(), 9);
     t.field("speed")->setFloat(*p, 2.5f);
     EXPECT_EQ(p->speed, 2.5f);
 }
