@@ -17,7 +17,7 @@ struct EngineConfig {
     uint64_t seed = 1;
     std::string prefsPath;        // "" = the default settings file
     std::string audioWavPath;     // "" = no recording
-    std::string adsMode = "fill"; // fill | nofill | fail
+    std::string adsMode = "fill"; // fill | nofill | fail | showfail
     std::string dataDir;          // scenes/ folder
     bool audioDevice = false;     // try the machine's sound card
     /// The game this run plays: its build list and hooks. None for engine tests of their own scenes.

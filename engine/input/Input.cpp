@@ -16,6 +16,7 @@ const char* toString(TouchPhase p) {
 }
 
 float Input::getAxis(std::string_view name) const {
+    if (taken_) return 0.0f;
     auto it = axes_.find(name);
     const float set = it == axes_.end() ? 0.0f : it->second;
     if (set != 0.0f) return set;
@@ -86,7 +87,17 @@ void Input::releaseAll() {
         if (mouseHeld_[b]) queuedMouseUp_[b] = true;
 }
 
+void Input::takeFrame() {
+    taken_ = true;
+    touches_.clear();
+    down_.clear();
+    up_.clear();
+    for (int b = 0; b < 3; ++b) mouseDown_[b] = mouseUp_[b] = false;
+    mouseDelta_ = Vector2(0);
+}
+
 void Input::beginFrame() {
+    taken_ = false;
     // Fingers whose end was reported last frame are gone now.
     fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [](const Finger& f) { return f.reportedEnd; }),
                    fingers_.end());

@@ -31,7 +31,7 @@ public:
 
     /// Key names: "A".."Z", "0".."9", "Escape" (also the back key), "Space", "Return", "Left", "Right",
     /// "Up", "Down", "LeftShift", "F11", ...
-    bool getKey(std::string_view name) const { return held_.count(std::string(name)) > 0; }
+    bool getKey(std::string_view name) const { return !taken_ && held_.count(std::string(name)) > 0; }
     bool getKeyDown(std::string_view name) const { return down_.count(std::string(name)) > 0; }
     bool getKeyUp(std::string_view name) const { return up_.count(std::string(name)) > 0; }
 
@@ -44,7 +44,7 @@ public:
 
     Vector2 mousePosition() const { return mousePosition_; }
     Vector2 mouseDelta() const { return mouseDelta_; }
-    bool getMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
+    bool getMouseButton(int b) const { return !taken_ && b >= 0 && b < 3 && mouseHeld_[b]; }
     bool getMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown_[b]; }
     bool getMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp_[b]; }
 
@@ -63,6 +63,11 @@ public:
 
     /// Applies the queued events; the engine calls it first thing in a frame.
     void beginFrame();
+    /// Something in front of the game (a full-screen advertisement) has used this frame's input: from
+    /// here to the next beginFrame nobody sees touches, keys, mouse buttons or axes. Fingers and keys
+    /// still held show again afterwards, never as a fresh press.
+    void takeFrame();
+    bool frameTaken() const { return taken_; }
 
 private:
     struct Finger {
@@ -80,6 +85,7 @@ private:
     Vector2 mousePosition_{0}, mouseDelta_{0}, lastMouse_{0};
     bool mouseHeld_[3] = {}, mouseDown_[3] = {}, mouseUp_[3] = {};
     bool queuedMouseDown_[3] = {}, queuedMouseUp_[3] = {};
+    bool taken_ = false;
 };
 
 }  // namespace hex

@@ -118,8 +118,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const G
              return "";
          }},
         {"--ads", [&](const std::string& v) -> std::string {
-             if (v != "fill" && v != "nofill" && v != "fail")
-                 return "--ads: expected fill, nofill or fail, got '" + v + "'";
+             if (v != "fill" && v != "nofill" && v != "fail" && v != "showfail")
+                 return "--ads: expected fill, nofill, fail or showfail, got '" + v + "'";
              o.ads = v;
              return "";
          }},
@@ -243,7 +243,7 @@ std::string usageText(const GameDescription& game) {
            line("--fps N", "fixed frame step of headless and screenshot runs (default 60)") +
            line("--prefs FILE", "settings file (default under $XDG_CONFIG_HOME; a missing folder is made)") +
            line("--size WxH", "screen size (default 1280x720)") +
-           line("--ads fill|nofill|fail", "behaviour of the advertising layer") +
+           line("--ads fill|nofill|fail|showfail", "what the local advertising back-end does (default fill)") +
            line("--log FILE", "also write the log to FILE") +
            line("--audio-wav FILE", "write the mixed sound of the run to FILE") +
            line("--help", "this text") +

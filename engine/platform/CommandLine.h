@@ -18,7 +18,7 @@ struct CommandLineOptions {
     std::string prefsPath;           // "" = the default settings file
     int width = 1280;
     int height = 720;
-    std::string ads = "fill";        // fill | nofill | fail
+    std::string ads = "fill";        // fill | nofill | fail | showfail
     std::string logPath;
     std::string audioWavPath;
     bool headless = false;
