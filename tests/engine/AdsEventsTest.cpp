@@ -33,7 +33,6 @@ public:
             action();
         }
     }
-    static void reflect(TypeBuilder<AdsUpdateProbe>&) {}
 };
 HEX_REGISTER(AdsUpdateProbe, Behaviour)
 

@@ -40,7 +40,6 @@ public:
     }
     void onPointerDown(const PointerEvent&) override { ++pressed; }
     int touchesBegan = 0, backKeys = 0, pressed = 0, framesWalking = 0;
-    static void reflect(TypeBuilder<AdsInputProbe>&) {}
 };
 HEX_REGISTER(AdsInputProbe, Behaviour)
 
