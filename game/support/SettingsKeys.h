@@ -6,5 +6,6 @@ namespace game::settings {
 /// files still read).
 inline constexpr char kLookSensitivity[] = "SensSlideData";  // int, degrees a second at full deflection
 inline constexpr char kBestScoreLevel2[] = "BestScoreLevel_2";
+inline constexpr char kMusicStatus[] = "musicStatus";        // int: 0 music on, 1 music off
 
 }  // namespace game::settings

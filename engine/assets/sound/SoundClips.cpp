@@ -622,6 +622,61 @@ Buffer standInBeep() {
     return b;
 }
 
+void paintingFall(Buffer& b, Rng& r, float len) {
+    // A painting coming off its nail: the frame scrapes down the wall, its corner hits the floor, it
+    // slaps flat, and the glass breaks into a spray of small bright pieces.
+    Biquad scrape(Biquad::BandPass, 1800, 1.5f);
+    for (size_t i = 0; i < samplesFor(0.22f) && i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        b[i] += 0.25f * bump(t, 0, 0.22f) * scrape(r.noise());
+    }
+    knock(b, r, 0.22f, {{210, 0.05f, 0.8f}, {460, 0.03f, 0.5f}, {910, 0.015f, 0.3f}}, 1.0f, 1800);
+    knock(b, r, 0.34f, {{150, 0.07f, 1.0f}, {380, 0.035f, 0.45f}}, 1.4f, 900);
+    for (int i = 0; i < 22; ++i) {
+        const float at = 0.35f + 0.7f * std::pow(r.uniform(), 2.0f);
+        bell(b, at, r.range(2800, 6500), r.range(0.05f, 0.14f), r.range(0.05f, 0.18f), {1, 2.3f, 3.9f});
+    }
+}
+
+void cockroachScuttle(Buffer& b, Rng& r, float len) {
+    // Cockroaches running over boards: bursts of tiny, dry leg ticks, many legs out of step, the swarm
+    // coming near and moving off.
+    float next = 0.02f;
+    while (next < len - 0.05f) {
+        const float near = bump(next, 0, len);
+        const float burst = r.range(0.08f, 0.25f);
+        for (float t = next; t < std::min(next + burst, len - 0.03f); t += r.range(0.006f, 0.02f))
+            noiseHit(b, r, t, 0.0012f, Biquad(Biquad::BandPass, r.range(4000, 8000), 3), 0.4f + 0.6f * near);
+        next += burst + r.range(0.02f, 0.12f);
+    }
+}
+
+void catYowl(Buffer& b, Rng& r, float len) {
+    // A tomcat's yowl: a nasal "mrrraooww" whose pitch climbs, wavers and falls, the mouth opening from
+    // an "mm" to a wide "ow" and closing again.
+    Buffer yowl = voice(
+        r, len, [len](float t) { return 420.0f + 520.0f * bump(t, 0.05f, len * 0.95f) + 60.0f * std::sin(kTwoPi * 3.5f * t); },
+        [len](float t) { return smoothstep(0, 0.12f, t) * (1 - smoothstep(len - 0.35f, len, t)); }, {780, 1500, 3300}, 0.25f,
+        [len](float t) { return 0.15f + 0.5f * bump(t, len * 0.3f, len * 0.8f); });
+    Biquad mouth(Biquad::LowPass, 900, 0.9f);
+    for (size_t i = 0; i < b.size() && i < yowl.size(); ++i) {
+        const float t = float(i) / kRate;
+        mouth.set(Biquad::LowPass, 700 + 3200 * bump(t, 0.1f, len), 0.9f);
+        b[i] = mouth(yowl[i]);
+    }
+}
+
+void ghostSteps(Buffer& b, Rng& r, float len) {
+    // Something walking slowly overhead: three soft, unhurried steps on old boards, each board groaning
+    // as the weight comes off it.
+    for (int k = 0; k < 3; ++k) {
+        const float at = 0.05f + 0.8f * float(k) + r.range(-0.04f, 0.04f), s = r.range(0.9f, 1.1f);
+        knock(b, r, at, {{90 * s, 0.06f, 0.7f}, {200 * s, 0.04f, 0.35f}, {420 * s, 0.02f, 0.15f}}, 0.3f, 900);
+        Buffer groan = creak(r, 0.45f, [](float t) { return 35.0f + 40.0f * t; }, {480 * s, 870 * s}, 16, 0.1f, 0.2f);
+        mixInto(b, groan, samplesFor(at + 0.12f), 0.25f);
+    }
+}
+
 // ---- the library ------------------------------------------------------------------------------
 
 /// How a clip ends up: its peak, and how long its edges fade so that it neither starts nor stops with
@@ -757,12 +812,16 @@ const std::vector<Recipe>& recipes() {
             {"breath_hunting",
              drawn({"hunt", 0, 0.7f * 4, [](Buffer& b, Rng& r, float) { breathing(b, r, true); }, {0.7f, 0.005f, 0.01f}}),
              true},
+            {"cat_yowl", drawn({"cat", 0, 1.6f, catYowl, {0.75f, 0.01f, 0.1f}})},
+            {"ghost_steps", drawn({"ghoststeps", 0, 2.4f, ghostSteps, {0.6f, 0.004f, 0.1f}})},
             {"monster_roar", drawn({"roar", 0, 2.3f, monsterRoar, {0.9f, 0.01f, 0.1f}})},
             {"monster_bite", drawn({"bite", 0, 0.65f, monsterBite, {0.85f, 0.002f, 0.05f}})},
             {"baby_cry", babyCry},
             {"baby_laugh", babyLaugh},
             {"door_smash", drawn({"smash", 0, 1.7f, doorSmash, {0.9f, 0.002f, 0.15f}})},
             {"object_fall", drawn({"fall", 0, 1.2f, objectFall, {0.85f, 0.002f, 0.12f}})},
+            {"painting_fall", drawn({"painting", 0, 1.3f, paintingFall, {0.8f, 0.004f, 0.1f}})},
+            {"cockroach_scuttle", drawn({"roach", 0, 1.8f, cockroachScuttle, {0.55f, 0.004f, 0.05f}})},
             {"dust_fall", drawn({"dust", 0, 2.4f, dustFall, {0.6f, 0.01f, 0.15f}})},
             {"bed_thump", drawn({"bed", 0, 1.1f, bedThump, {0.8f, 0.003f, 0.1f}})},
             {"light_switch", drawn({"switch", 0, 0.22f, lightSwitch, {0.6f, 0.001f, 0.03f}})},

@@ -26,6 +26,8 @@
 //   scream_woman            a woman's scream, lower and longer
 //   breath_calm             slow breathing of something near (loops)
 //   breath_hunting          fast, growling breath of the hunting monster (loops)
+//   cat_yowl                a tomcat's yowl, climbing and falling
+//   ghost_steps             three slow, soft steps on old boards, each board groaning after
 //   monster_roar            rough, low roar
 //   monster_bite            snap of teeth and a wet crunch
 //   baby_cry                a baby crying, with gasps between cries
@@ -33,6 +35,8 @@
 // The house and the light:
 //   door_smash              a door battered through: thump, splinters, debris
 //   object_fall             something heavy (a painting, a shelf) crashing to the floor
+//   painting_fall           a painting scraping off the wall, its frame hitting the floor, the glass breaking
+//   cockroach_scuttle       cockroaches running over boards: bursts of tiny dry ticks
 //   dust_fall               plaster and grit trickling from the ceiling, a board groaning above
 //   bed_thump               something heavy landing on a bed: muffled thump, ringing springs
 //   light_switch            a wall switch clicked
