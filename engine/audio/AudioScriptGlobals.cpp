@@ -1,4 +1,5 @@
-// The audio system's values for scripted runs: "audio.listenerVolume" and "audio.paused".
+// The audio system's values for scripted runs: "audio.listenerVolume", "audio.paused", and
+// "audio.pointSounds": the clips played at a point still sounding, as [clip, x, y, z].
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldTraits.h"
@@ -22,6 +23,12 @@ const bool registered = [] {
     ScriptGlobals::add(
         "audio.paused", [](Engine& e) { return ScriptGlobals::Json(audioOf(e).paused()); },
         [](Engine& e, const ScriptGlobals::Json& v) { audioOf(e).setPaused(jsonToBool(v)); });
+    ScriptGlobals::add("audio.pointSounds", [](Engine& e) {
+        ScriptGlobals::Json list = ScriptGlobals::Json::array();
+        for (const auto& p : audioOf(e).pointSounds())
+            list.push_back({p.clip, p.position.x, p.position.y, p.position.z});
+        return list;
+    });
     return true;
 }();
 

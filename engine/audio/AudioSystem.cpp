@@ -406,6 +406,13 @@ void AudioSystem::playAtPoint(std::shared_ptr<const AudioClip> clip, const Vecto
     if (auto* v = voice(id)) v->temporary = true;
 }
 
+std::vector<AudioSystem::PointSound> AudioSystem::pointSounds() const {
+    std::vector<PointSound> out;
+    for (const auto& v : voices_)
+        if (v->temporary) out.push_back({v->clip ? v->clip->name : std::string(), v->params.position});
+    return out;
+}
+
 void AudioSystem::addSource(AudioSource* s) {
     if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
 }

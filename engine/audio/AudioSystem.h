@@ -70,6 +70,12 @@ public:
 
     /// A voice that belongs to nobody and ends with its clip (playClipAtPoint).
     void playAtPoint(std::shared_ptr<const AudioClip> clip, const Vector3& position, float volume);
+    struct PointSound {
+        std::string clip;
+        Vector3 position;
+    };
+    /// The voices of playAtPoint still sounding, oldest first.
+    std::vector<PointSound> pointSounds() const;
 
     void addSource(AudioSource* s);
     void removeSource(AudioSource* s);
