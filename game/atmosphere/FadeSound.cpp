@@ -2,19 +2,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registration.h"
+#include "game/support/SoundPlay.h"
 
 namespace game {
 
 void FadeSound::update() {
-    auto* source = getComponent<hex::AudioSource>();
-    if (!source) return;
-    const float step = kFadeSpeed * time().deltaTime;
-    if (soundPlaying) {
-        source->setVolume(source->volume() - step);
-    } else if (fadingSound) {
-        source->setVolume(source->volume() + step);
-        if (source->volume() >= 1) fadingSound = false;
-    }
+    sound::fadeStep(getComponent<hex::AudioSource>(), time().deltaTime, soundPlaying, kFadeSpeed, fadingSound, kFadeSpeed, 1);
 }
 
 void FadeSound::musicFadeUp() {

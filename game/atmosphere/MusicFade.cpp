@@ -2,19 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registration.h"
+#include "game/support/SoundPlay.h"
 
 namespace game {
 
 void MusicFade::update() {
-    auto* source = getComponent<hex::AudioSource>();
-    if (!source) return;
-    const float step = kFadeSpeed * time().deltaTime;
-    if (soundPlaying) {
-        source->setVolume(source->volume() - step);  // keeps playing, silent once it runs out
-    } else if (fadingSound) {
-        source->setVolume(source->volume() + step);
-        if (source->volume() >= kUpTo) fadingSound = false;
-    }
+    // The music keeps playing while it fades down, silent once the fade has run out.
+    sound::fadeStep(getComponent<hex::AudioSource>(), time().deltaTime, soundPlaying, kFadeSpeed, fadingSound, kFadeSpeed,
+                    kUpTo);
 }
 
 void MusicFade::restartWith(const hex::Asset<hex::AudioClip>& track) {

@@ -2,19 +2,14 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Registration.h"
+#include "game/support/SoundPlay.h"
 
 namespace game {
 
 void PlayBackgroundSound::update() {
-    auto* source = getComponent<hex::AudioSource>();
-    if (!source) return;
-    const float dt = time().deltaTime;
-    if (!soundPlaying) {
-        source->setVolume(source->volume() - kFadeOutSpeed * dt);
-    } else if (fadingSound) {
-        source->setVolume(source->volume() + kFadeInSpeed * dt);
-        if (source->volume() >= kUpTo) fadingSound = false;
-    }
+    // Between chases it keeps fading down, so it sits at 0.
+    sound::fadeStep(getComponent<hex::AudioSource>(), time().deltaTime, !soundPlaying, kFadeOutSpeed, fadingSound,
+                    kFadeInSpeed, kUpTo);
 }
 
 void PlayBackgroundSound::monsterFollowSound() {

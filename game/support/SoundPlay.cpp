@@ -24,6 +24,16 @@ void ownSource(const hex::Component& bank) {
     if (auto* source = bank.getComponent<hex::AudioSource>()) source->play();
 }
 
+void fadeStep(hex::AudioSource* source, float dt, bool down, float downSpeed, bool& up, float upSpeed, float upTo) {
+    if (!source) return;
+    if (down) {
+        source->setVolume(source->volume() - downSpeed * dt);
+    } else if (up) {
+        source->setVolume(source->volume() + upSpeed * dt);
+        if (source->volume() >= upTo) up = false;
+    }
+}
+
 bool BankCall::call(const hex::Ref<hex::SceneObject>& holder, std::string_view method) {
     hex::SceneObject* o = holder.get();
     if (!o || o->destroyPending()) return false;

@@ -24,6 +24,10 @@ void oneShot(const hex::Component& bank, const hex::Asset<hex::AudioClip>& clip)
 /// The object's audio source with its own clip, from the start.
 void ownSource(const hex::Component& bank);
 
+/// One frame of a two-way fade of `source`: down by `downSpeed` a second while `down`; otherwise up by
+/// `upSpeed` while `up`, which ends once the volume reaches `upTo`.
+void fadeStep(hex::AudioSource* source, float dt, bool down, float downSpeed, bool& up, float upSpeed, float upTo);
+
 /// Calls a bank's parameterless operation by name on the behaviours of a holder, as scare events and
 /// buttons do. A dead or empty holder plays nothing; a name no bank on it has is logged once per
 /// caller (this object remembers which).

@@ -31,12 +31,14 @@ namespace {
 
 std::string playing(const AudioSource& s) { return s.isPlaying() && s.clip ? s.clip->name : std::string(); }
 
-AudioSource* source(BehaviourWorld& w, SceneObject& o, const std::string& clip, float volume, bool loop = true) {
+/// A source with `clip` (none for ""), started as its object wakes when `playOnAwake`.
+AudioSource* source(BehaviourWorld& w, SceneObject& o, const std::string& clip, float volume, bool loop = true,
+                    bool playOnAwake = true) {
     return w.add<AudioSource>(o, [&](AudioSource& s) {
         if (!clip.empty()) s.clip = w.clip(clip);
         s.setVolume(volume);
         s.loop = loop;
-        s.playOnAwake = !clip.empty();
+        s.playOnAwake = playOnAwake && !clip.empty();
     });
 }
 
@@ -154,12 +156,7 @@ TEST(PlayBackgroundSound, TheChaseTrackFadesInFastAndDiesAwaySlowly) {
 TEST(FadeSound, TheRumbleSwellsToFullInTwoAndAHalfSecondsAndDiesAway) {
     BehaviourWorld w;
     SceneObject& o = w.make("EarthquakeSound");
-    AudioSource* s = w.add<AudioSource>(o, [&](AudioSource& a) {
-        a.clip = w.clip("earthquake_rumble");
-        a.loop = true;
-        a.playOnAwake = false;
-        a.setVolume(0);
-    });
+    AudioSource* s = source(w, o, "earthquake_rumble", 0, true, false);
     auto* quake = w.add<game::FadeSound>(o);
     quake->musicFadeUp();
     w.advance(1.25f);
@@ -175,12 +172,7 @@ TEST(FadeSound, TheRumbleSwellsToFullInTwoAndAHalfSecondsAndDiesAway) {
 TEST(PlayMusic, EachCallIsOneFramesStepWithinZeroAndOne) {
     BehaviourWorld w;
     SceneObject& o = w.make("ScareScreenSound");
-    AudioSource* s = w.add<AudioSource>(o, [&](AudioSource& a) {
-        a.clip = w.clip("scare_swell");
-        a.loop = true;
-        a.playOnAwake = false;
-        a.setVolume(0);
-    });
+    AudioSource* s = source(w, o, "scare_swell", 0, true, false);
     auto* swell = w.add<game::PlayMusic>(o);
     w.frames(1);
     EXPECT_EQ(playing(*s), "scare_swell") << "it plays from the start, silent";
