@@ -677,6 +677,43 @@ void ghostSteps(Buffer& b, Rng& r, float len) {
     }
 }
 
+/// One shot of a rifle indoors: the crack of the muzzle, the low punch of the blast, and the room.
+void gunShot(Buffer& b, Rng& r, float at, float room) {
+    noiseHit(b, r, at, 0.004f, Biquad(Biquad::HighPass, 1500, 0.7f), 1.0f);
+    knock(b, r, at, {{65, 0.025f, 1.0f}, {140, 0.015f, 0.5f}}, 1.2f, 700);
+    Biquad tail(Biquad::BandPass, 500, 0.6f);
+    const size_t a = samplesFor(at + 0.004f), n = samplesFor(room * 5);
+    for (size_t i = 0; i < n && a + i < b.size(); ++i) b[a + i] += 0.25f * tail(r.noise()) * hit(float(i) / kRate, 0.002f, room);
+}
+
+void gunFire(Buffer& b, Rng& r, float len) {
+    // A burst held down, ten rounds a second, each shot dying before the next: the loop point falls
+    // between two of them.
+    for (float at = 0.004f; at < len - 0.05f; at += 0.1f) gunShot(b, r, at + r.range(0, 0.003f), 0.012f);
+}
+
+void gunFireEnd(Buffer& b, Rng& r, float len) {
+    // The last round of a burst: its room rings on, and the spent cases tinkle on the floor.
+    gunShot(b, r, 0.004f, 0.18f);
+    for (int i = 0; i < 5; ++i) bell(b, 0.35f + 0.12f * float(i) + r.range(0, 0.05f), r.range(3800, 5200), 0.08f, 0.2f, {1, 2.7f});
+}
+
+void gunReload(Buffer& b, Rng& r, float len) {
+    // The magazine out (a click and a slide), the full one in (a clunk), the bolt racked back and forward.
+    knock(b, r, 0.02f, {{1900, 0.01f, 0.4f}, {3700, 0.006f, 0.2f}}, 0.6f, 3000);
+    Biquad slide(Biquad::BandPass, 2200, 2);
+    for (size_t i = samplesFor(0.05f); i < samplesFor(0.2f) && i < b.size(); ++i)
+        b[i] += 0.2f * bump(float(i) / kRate, 0.05f, 0.2f) * slide(r.noise());
+    knock(b, r, 0.45f, {{420, 0.03f, 0.8f}, {1300, 0.012f, 0.4f}}, 1.0f, 1800);
+    knock(b, r, 0.75f, {{1500, 0.012f, 0.5f}, {2900, 0.008f, 0.3f}}, 0.8f, 2500);
+    knock(b, r, 0.86f, {{900, 0.02f, 0.7f}, {2400, 0.01f, 0.35f}}, 1.0f, 2000);
+}
+
+void gunClick(Buffer& b, Rng& r, float len) {
+    // The trigger pulled on an empty chamber: a dry, metallic snap.
+    knock(b, r, 0.003f, {{2300, 0.008f, 0.6f}, {4100, 0.005f, 0.3f}, {750, 0.01f, 0.2f}}, 0.8f, 3500);
+}
+
 // ---- the library ------------------------------------------------------------------------------
 
 /// How a clip ends up: its peak, and how long its edges fade so that it neither starts nor stops with
@@ -829,6 +866,10 @@ const std::vector<Recipe>& recipes() {
             {"earthquake_rumble", earthquakeRumble, true},
             {"heart_beat", drawn({"heart", 0, 2 * 0.9f, heartBeat, {0.85f, 0.005f, 0.01f}}), true},
             {"scare_sting", drawn({"sting", 0, 1.5f, scareSting, {0.9f, 0.002f, 0.1f}})},
+            {"gun_fire", drawn({"gunfire", 0, 1.0f, gunFire, {0.85f, 0.002f, 0.01f}}), true},
+            {"gun_fire_end", drawn({"gunend", 0, 1.2f, gunFireEnd, {0.85f, 0.002f, 0.1f}})},
+            {"gun_reload", drawn({"reload", 0, 1.05f, gunReload, {0.6f, 0.002f, 0.05f}})},
+            {"gun_click", drawn({"gunclick", 0, 0.12f, gunClick, {0.5f, 0.001f, 0.02f}})},
             {"music_drone", musicDrone, true},
             {"music_chase", musicChase, true},
             {"music_end", musicEnd, true},

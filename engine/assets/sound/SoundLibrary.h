@@ -44,6 +44,11 @@
 //   earthquake_rumble       deep rumble with rattling debris (loops)
 //   heart_beat              two slow heart beats, lub-dub, deep thump with a muffled valve knock (loops)
 //   scare_sting             sudden, harsh hit for a face that jumps out
+// A gun (the sound bank of one, for the scene to bind):
+//   gun_fire                a burst held down, ten rounds a second (loops)
+//   gun_fire_end            the burst's last round, its room ringing on, spent cases falling
+//   gun_reload              magazine out and in, the bolt racked
+//   gun_click               the trigger pulled on an empty chamber
 // Music (loops):
 //   music_drone             background: dark, slowly breathing drone
 //   music_chase             chase: driving low pulse with a shrill tremolo
