@@ -14,7 +14,7 @@
 //                                buffers each frame and no vertical sync, as the Godot peer draws it: one
 //                                window, house and empty frames alternating in blocks, wall time per frame
 //   render_frame --shadows Q     the flashlight's shadows off, cheap or full (default: the renderer's
-//                                choice for the driver: cheap on a CPU rasteriser, full on a GPU)
+//                                choice for the driver: off on a CPU rasteriser, full on a GPU)
 //   render_frame --frames N      timed frames of each state in the window (default 600)
 #include <spawn.h>
 #include <sys/wait.h>
@@ -121,7 +121,7 @@ void addViewer(Scene& s) {
 }
 
 /// A dark two-storey-sized house: 4 x 5 rooms of 5 x 5 m with floors, ceilings, walls with door gaps
-/// and furniture, ~400 boxes; a flashlight (casting shadows, as the game's does), a lamp in some rooms,
+/// and furniture, ~400 boxes; a flashlight (marked to cast shadows, as the game's is), a lamp in some rooms,
 /// and moonlight. Everything but the flashlight hangs under the object "House".
 int buildHouse(Scene& s, bool bare) {
     Transform& house = s.createObject("House").transform();

@@ -5,7 +5,7 @@
 #
 #   bench/render_peer.sh                        # 3 rounds against Godot GLES2, 300 frames of each state
 #   ROUNDS=5 FRAMES=600 DRIVER=GLES3 bench/render_peer.sh
-#   SHADOWS=off bench/render_peer.sh            # our flashlight without its shadows (also cheap, full)
+#   SHADOWS=cheap bench/render_peer.sh          # our flashlight's shadows in their cheap form (also full, off)
 #   LP_NUM_THREADS=2 bench/render_peer.sh       # 2 rasteriser threads, like a 2-core machine
 #
 # Installs godot3, xvfb and mesa-utils with apt-get when they are missing (as root), and builds

@@ -363,8 +363,9 @@ bool GlRenderer::init(std::string& error) {
     software_ = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                 name.find("SwiftShader") != std::string::npos;
     // The flashlight's shadows cost a second depth pass and a look-up per lit pixel: a GPU does them
-    // in full, a rasteriser on the CPU in their cheap form.
-    shadowQuality_ = software_ ? ShadowQuality::Cheap : ShadowQuality::Full;
+    // in full; on a rasteriser on the CPU even the cheap form adds a fifth to a house frame, more than
+    // the frame budget leaves, so there they are left out.
+    shadowQuality_ = software_ ? ShadowQuality::Off : ShadowQuality::Full;
     // One variant per mix of lights is made when first needed; the unlit one must exist from the start.
     if (!litProgram(false, 0, 0, 0).id) {
         error = litError_;
