@@ -40,41 +40,32 @@ bool AdsSystem::initialise(const std::string& appKey) {
     return true;
 }
 
-void AdsSystem::requestAdvertiserId() {
-    if (initialised_) {
-        backend_->requestAdvertiserId();
-        return;
-    }
-    // Without the SDK there is no identifier: the empty answer.
+void AdsSystem::report(AdEventKind kind, AdError error) {
     AdEvent e;
-    e.kind = AdEventKind::AdvertiserId;
+    e.kind = kind;
+    e.error = std::move(error);
     queue_.post(std::move(e));
 }
 
+void AdsSystem::requestAdvertiserId() {
+    // Without the SDK there is no identifier: the empty answer.
+    if (initialised_) backend_->requestAdvertiserId();
+    else report(AdEventKind::AdvertiserId);
+}
+
 void AdsSystem::loadInterstitial() {
-    if (initialised_) {
-        backend_->loadInterstitial();
-        return;
-    }
-    AdEvent e;
-    e.kind = AdEventKind::LoadFailed;
-    e.error = {kErrorNotInitialised, "the SDK is not initialised"};
-    queue_.post(std::move(e));
+    if (initialised_) backend_->loadInterstitial();
+    else report(AdEventKind::LoadFailed, {kErrorNotInitialised, "the SDK is not initialised"});
 }
 
 bool AdsSystem::interstitialReady() const { return initialised_ && backend_->interstitialReady(); }
 
 void AdsSystem::showInterstitial() {
-    if (initialised_ && backend_->interstitialReady() && !backend_->showing()) {
-        backend_->showInterstitial();
-        return;
-    }
-    AdEvent e;
-    e.kind = AdEventKind::ShowFailed;
-    e.error = !initialised_ ? AdError{kErrorNotInitialised, "the SDK is not initialised"}
-                            : AdError{kErrorNotReady, backend_->showing() ? "an interstitial is already showing"
-                                                                         : "no interstitial is ready"};
-    queue_.post(std::move(e));
+    if (initialised_ && backend_->interstitialReady() && !backend_->showing()) backend_->showInterstitial();
+    else if (!initialised_) report(AdEventKind::ShowFailed, {kErrorNotInitialised, "the SDK is not initialised"});
+    else
+        report(AdEventKind::ShowFailed,
+               {kErrorNotReady, backend_->showing() ? "an interstitial is already showing" : "no interstitial is ready"});
 }
 
 bool AdsSystem::showing() const { return initialised_ && backend_->showing(); }

@@ -65,6 +65,8 @@ public:
     static constexpr int kErrorNotReady = 1002;
 
 private:
+    /// A report of this layer itself, for calls the SDK cannot take.
+    void report(AdEventKind kind, AdError error = {});
     void deliverQueued();
 
     Engine& engine_;
