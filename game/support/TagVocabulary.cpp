@@ -5,9 +5,9 @@
 namespace game {
 
 namespace {
-// Tags the level gives its objects before any behaviour here reads them: the player's body, and the
-// floors the ghost walks on. Each moves into the list of the class that compares it when that arrives.
-const char* const kCarriedByTheLevel[] = {"Player", "Terrain"};
+// Tags the level gives its objects before any behaviour here reads them: the floors the ghost walks
+// on. Each moves into the list of the class that compares it when that arrives.
+const char* const kCarriedByTheLevel[] = {"Terrain"};
 }  // namespace
 
 const std::set<std::string>& tagVocabulary() {
