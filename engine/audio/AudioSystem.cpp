@@ -413,6 +413,29 @@ std::vector<AudioSystem::PointSound> AudioSystem::pointSounds() const {
     return out;
 }
 
+std::vector<AudioSystem::HeardVoice> AudioSystem::heardVoices() const {
+    std::vector<HeardVoice> out;
+    if (paused_) return out;
+    for (const auto& v : voices_) {
+        if (v->paused || !v->clip) continue;
+        const VoiceParams& p = v->params;
+        HeardVoice h;
+        h.clip = v->clip->name;
+        const float blend = std::clamp(p.spatialBlend, 0.0f, 1.0f);
+        h.positional = blend > 0.5f;
+        h.direction = listenerRotInv_ * (p.position - listenerPos_);
+        if (!std::isfinite(h.direction.x) || !std::isfinite(h.direction.y) || !std::isfinite(h.direction.z))
+            h.direction = Vector3(0);
+        // The device's model: inverse distance, clamped between the two distances.
+        const float ref = std::max(p.minDistance, 0.0f);
+        const float d = glm::length(h.direction * blend);
+        const float falloff = ref > 0 ? ref / std::clamp(d, ref, std::max(p.maxDistance, ref)) : 1.0f;
+        h.gain = std::clamp(p.gain, 0.0f, 1.0f) * falloff * listenerVolume_;
+        out.push_back(std::move(h));
+    }
+    return out;
+}
+
 void AudioSystem::addSource(AudioSource* s) {
     if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
 }

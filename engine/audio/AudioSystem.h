@@ -77,6 +77,16 @@ public:
     /// The voices of playAtPoint still sounding, oldest first.
     std::vector<PointSound> pointSounds() const;
 
+    /// A voice as the listener hears it now, for captions.
+    struct HeardVoice {
+        std::string clip;
+        bool positional = false;  // placed in the world (more than half spatial)
+        Vector3 direction{0};     // where from, in the listener's frame: x right, y up, z ahead
+        float gain = 0;           // reaching the ear: its volume, the distance and the listener's volume
+    };
+    /// Every voice sounding and not paused, oldest first.
+    std::vector<HeardVoice> heardVoices() const;
+
     void addSource(AudioSource* s);
     void removeSource(AudioSource* s);
     void addListener(AudioListener* l);

@@ -71,6 +71,9 @@ const std::vector<std::string>& soundClipNames();
 bool soundClipLoops(const std::string& name);
 /// Makes the named clip (not cached here; the asset library keeps it). nullptr for an unknown name.
 std::shared_ptr<AudioClip> makeSoundClip(const std::string& name);
+/// What the clip sounds like in a few words for a caption, as "[a door slams]"; "" for an unknown name.
+/// Written where it is heard from nowhere in particular; a caption adds the direction itself.
+const std::string& soundClipCaption(const std::string& name);
 /// The maker the asset library calls: a known clip, or the stand-in with one log line.
 std::shared_ptr<void> findSoundClip(Engine& engine, const std::string& name);
 
