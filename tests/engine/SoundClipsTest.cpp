@@ -46,6 +46,12 @@ TEST_P(EveryClip, IsHeardUnclippedAndStartsAndEndsAtSilence) {
     EXPECT_LT(std::abs(s.front()), 1e-3f) << "first sample";
     EXPECT_LT(std::abs(s.back()), 1e-3f) << "last sample";
     EXPECT_EQ(makeSoundClip(GetParam())->samples, s) << "made the same every time";
+    // A player who cannot hear it reads it instead: "[a door slams]", and music says it is music.
+    const std::string& caption = soundClipCaption(GetParam());
+    ASSERT_GE(caption.size(), 3u);
+    EXPECT_EQ(caption.front(), '[');
+    EXPECT_EQ(caption.back(), ']');
+    if (GetParam().rfind("music_", 0) == 0) EXPECT_EQ(caption.rfind("[music: ", 0), 0u) << caption;
 }
 
 // Only the clips made to loop: a clip that plays once has no loop point to test.
