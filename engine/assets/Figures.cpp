@@ -170,7 +170,7 @@ std::shared_ptr<Mesh> makeFigureMesh(const std::string& name) {
         {"cockroach", cockroach},
     };
     auto it = makers.find(name);
-    return it == makers.end() ? makeFurnitureMesh(name) : it->second();
+    return it == makers.end() ? makeJointedFigureMesh(name) : it->second();
 }
 
 }  // namespace hex::assets

@@ -14,6 +14,8 @@ std::shared_ptr<Mesh> makeMissingMesh(const std::string& name);
 
 /// Figures and furniture (Figures.cpp); nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeFigureMesh(const std::string& name);
+/// The jointed figures, a mesh per moving part (FigureMeshes.cpp); nullptr when the name is not one of them.
+std::shared_ptr<Mesh> makeJointedFigureMesh(const std::string& name);
 /// The furniture (FurnitureMeshes.cpp), including "drawer:WxHxD"; nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name);
 

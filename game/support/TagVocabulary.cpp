@@ -6,8 +6,9 @@ namespace game {
 
 namespace {
 // Tags the level gives its objects before any behaviour here reads them: the floors the ghost walks
-// on. Each moves into the list of the class that compares it when that arrives.
-const char* const kCarriedByTheLevel[] = {"Terrain"};
+// on, the figures' bodies and the tall one's door-battering hand. Each moves into the list of the class
+// that compares it when that arrives.
+const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra", "Enemy", "monsterHandDoor"};
 }  // namespace
 
 const std::set<std::string>& tagVocabulary() {
