@@ -50,6 +50,7 @@ inline constexpr TextureName kTextureNames[] = {
     {"window_night_4", 128, 128, false, false, "night through a window: no moon, heavy cloud and rain, the wall"},
     // Faces and pictures.
     {"ghost_face", 256, 256, false, false, "the ghost's face: pale, hollow black eyes, hair over the brow"},
+    {"ghost_face_cutout", 256, 256, false, true, "the ghost's face and hair alone, with alpha: to hang in the dark"},
     {"night_sky", 256, 256, false, false, "night sky: deep blue to black, stars, a veiled moon"},
     {"painting_portrait", 192, 256, false, false, "old oil portrait of a pale woman with black eyes, gilt frame"},
     {"painting_landscape", 256, 192, false, false, "dark landscape: the house on a hill, dead tree, one lit window"},

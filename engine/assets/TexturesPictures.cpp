@@ -74,7 +74,7 @@ void gildedFrame(Painter& p, int border) {
         }
 }
 
-std::shared_ptr<Texture> ghostFace() {
+Painter paintGhostFace() {
     const int S = 256;
     Painter p(S, S);
     const float cx = 0.5f * S, cy = 0.47f * S, rx = 0.24f * S, ry = 0.34f * S;
@@ -168,7 +168,22 @@ std::shared_ptr<Texture> ghostFace() {
         c = scaled(c, vig * grain);
         c.a = 1;
     });
-    return p.toTexture("ghost_face", false);
+    return p;
+}
+
+std::shared_ptr<Texture> ghostFace() { return paintGhostFace().toTexture("ghost_face", false); }
+
+// The same face with nothing round it: the head and its hair, the hair thinning out toward the
+// bottom, so it hangs in the air with no picture's edge.
+std::shared_ptr<Texture> ghostFaceCutout() {
+    Painter p = paintGhostFace();
+    const SampledField ragged(64, 64, [](float u, float v) { return valueNoise(u * 9, v * 9, 331); });
+    p.each([&](float u, float v, Color& c) {
+        const float dx = (u - 0.5f) / (0.36f + 0.06f * (1.0f - v)), dy = (v - 0.5f) / 0.44f;
+        const float d = dist2d(dx, dy) + 0.12f * (ragged.at(u, v) - 0.5f);
+        c.a = (1.0f - smooth01(0.82f, 1.0f, d)) * smooth01(0.0f, 0.22f, v);
+    });
+    return p.toTexture("ghost_face_cutout", false);
 }
 
 std::shared_ptr<Texture> nightSky() {
@@ -307,7 +322,7 @@ std::shared_ptr<Texture> familyPhoto() {
 
 std::shared_ptr<Texture> makePictureTexture(const std::string& name) {
     static const std::map<std::string, std::function<std::shared_ptr<Texture>()>> makers = {
-        {"ghost_face", ghostFace},         {"night_sky", nightSky},   {"painting_portrait", portrait},
+        {"ghost_face", ghostFace},         {"ghost_face_cutout", ghostFaceCutout}, {"night_sky", nightSky},   {"painting_portrait", portrait},
         {"painting_landscape", landscape}, {"family_photo", familyPhoto},
     };
     auto it = makers.find(name);
