@@ -54,21 +54,6 @@ bool hasDisplay() {
     return (x && *x) || (w && *w);
 }
 
-/// A script with a `screenshot` command needs frames drawn: such runs render offscreen (no window,
-/// no sound device), like --screenshot.
-bool scriptTakesScreenshots(const std::string& path) {
-    if (path.empty() || path == "-") return false;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        const size_t start = line.find_first_not_of(" \t");
-        if (start != std::string::npos && line.compare(start, 10, "screenshot") == 0 &&
-            (line.size() == start + 10 || std::isspace(static_cast<unsigned char>(line[start + 10]))))
-            return true;
-    }
-    return false;
-}
-
 hex::EngineConfig engineConfig(const Run& run, Mode mode) {
     const hex::CommandLineOptions& opt = run.options;
     hex::EngineConfig cfg;
@@ -196,16 +181,22 @@ int checkScenes(const Run& run) {
 /// --script FILE, headless, or offscreen when it takes screenshots or --screenshot is given too.
 int runScript(const Run& run) {
     const hex::CommandLineOptions& opt = run.options;
-    const bool drawn = !opt.screenshotPath.empty() || scriptTakesScreenshots(opt.scriptPath);
+    // Read once, here: a pipe has no second reading. A script that takes screenshots draws offscreen.
+    const hex::ScriptSource script = hex::readScriptSource(opt.scriptPath);
+    if (!script.ok()) {
+        std::cout << "[script] " << hex::escapeForOutput(script.error) << std::endl;
+        return 2;
+    }
+    const bool drawn = !opt.screenshotPath.empty() || hex::scriptTakesScreenshots(script.text);
     const auto engine = startEngine(run, drawn ? Mode::Offscreen : Mode::Headless);
     if (!engine) return 2;
     hex::ScriptHarness harness(*engine, std::cout);
     harness.setFps(opt.fps);
-    if (opt.screenshotPath.empty()) return harness.runFile(opt.scriptPath);
+    if (opt.screenshotPath.empty()) return harness.run(script.text);
 
     ShotWhenDue shot(*engine, opt.screenshotPath, *opt.screenshotAt);
     harness.setFrameObserver([&shot] { shot(); });
-    const int code = harness.runFile(opt.scriptPath);
+    const int code = harness.run(script.text);
     // A script that ends before the asked-for time: the frames run on to it.
     if (!shot.taken() && code != hex::ScriptHarness::kScriptError) shot.runUntilTaken(1.0f / opt.fps);
     return code != 0 ? code : shot.result();

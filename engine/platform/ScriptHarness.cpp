@@ -1,12 +1,17 @@
 #include "engine/platform/ScriptHarness.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <map>
-#include <sstream>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Component.h"
@@ -16,6 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/platform/ScriptGlobals.h"
 
@@ -64,6 +70,7 @@ std::vector<Token> tokenize(std::string_view line, std::string& error) {
     return out;
 }
 
+// Every number a script writes goes through these two.
 bool toNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* b = s.data();
@@ -71,6 +78,14 @@ bool toNumber(const std::string& s, double& out) {
     if (*b == '+') ++b;
     auto [p, ec] = std::from_chars(b, e, out);
     return ec == std::errc() && p == e && std::isfinite(out);
+}
+
+/// A number that fits a float (screen points, stick readings, positions).
+bool toFloat(const std::string& s, float& out) {
+    double d = 0;
+    if (!toNumber(s, d) || std::fabs(d) > FLT_MAX) return false;
+    out = static_cast<float>(d);
+    return true;
 }
 
 bool toInt(const std::string& s, long long& out) {
@@ -95,65 +110,34 @@ std::string restFrom(std::string_view line, const std::vector<Token>& toks, size
 
 const std::vector<std::string> kOps = {"==", "!=", "<=", ">=", "<", ">", "~="};
 
-std::string checkArgs(const std::string& cmd, const std::vector<std::string>& a) {
-    auto number = [&](size_t i) {
-        double d = 0;
-        return i < a.size() && toNumber(a[i], d);
-    };
-    auto count = [&](size_t lo, size_t hi) -> std::string {
-        if (a.size() < lo || a.size() > hi)
-            return "'" + cmd + "' takes " + (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) +
-                   " argument" + (hi == 1 ? "" : "s") + ", got " + std::to_string(a.size());
-        return "";
-    };
-    if (cmd == "wait") {
-        if (auto e = count(1, 1); !e.empty()) return e;
-        double s = 0;
-        if (!toNumber(a[0], s) || s < 0 || s > 86400) return "'wait' needs seconds from 0 to 86400, got '" + a[0] + "'";
-        return "";
-    }
-    if (cmd == "frames") {
-        if (auto e = count(1, 1); !e.empty()) return e;
-        long long n = 0;
-        if (!toInt(a[0], n) || n < 0 || n > 10'000'000) return "'frames' needs a count from 0 to 10000000, got '" + a[0] + "'";
-        return "";
-    }
-    if (cmd == "get" || cmd == "tap-object" || cmd == "press" || cmd == "face" || cmd == "load" || cmd == "screenshot")
-        return count(1, 1);
-    if (cmd == "set") return a.size() < 2 ? "'set' needs a name and a value" : "";
-    if (cmd == "call") return a.empty() ? "'call' needs OBJ.Component.operation" : "";
-    if (cmd == "expect") {
-        if (a.size() < 3) return "'expect' needs a name, an operator and a value";
-        for (auto& op : kOps)
-            if (a[1] == op) return "";
-        return "'expect': unknown operator '" + a[1] + "' (use == != < <= > >= ~=)";
-    }
-    if (cmd == "tap") {
-        if (auto e = count(2, 2); !e.empty()) return e;
-        return number(0) && number(1) ? "" : "'tap' needs a screen point X Y";
-    }
-    if (cmd == "touch") {
-        if (auto e = count(4, 4); !e.empty()) return e;
-        if (a[0] != "down" && a[0] != "move" && a[0] != "up") return "'touch' needs down, move or up, got '" + a[0] + "'";
-        long long id = 0;
-        if (!toInt(a[1], id) || id < 0 || id > 1000) return "'touch' needs a finger id from 0 to 1000, got '" + a[1] + "'";
-        return number(2) && number(3) ? "" : "'touch' needs a screen point X Y";
-    }
-    if (cmd == "stick" || cmd == "look") {
-        if (a.size() == 1 && a[0] == "release") return "";
-        if (a.size() == 2 && number(0) && number(1)) return "";
-        return "'" + cmd + "' needs two numbers or 'release'";
-    }
-    if (cmd == "key") {
-        if (a.size() == 1) return "";
-        if (a.size() == 2 && (a[0] == "down" || a[0] == "up")) return "";
-        return "'key' needs NAME, 'down NAME' or 'up NAME'";
-    }
-    if (cmd == "teleport") {
-        if (auto e = count(4, 4); !e.empty()) return e;
-        return number(1) && number(2) && number(3) ? "" : "'teleport' needs OBJ X Y Z";
-    }
-    return "unknown command '" + cmd + "'";
+using Args = std::vector<std::string>;
+
+std::string arity(std::string_view cmd, const Args& a, size_t lo, size_t hi) {
+    if (a.size() >= lo && a.size() <= hi) return "";
+    return "'" + std::string(cmd) + "' takes " +
+           (lo == hi ? std::to_string(lo) : std::to_string(lo) + " to " + std::to_string(hi)) + " argument" +
+           (hi == 1 ? "" : "s") + ", got " + std::to_string(a.size());
+}
+
+bool floats(const Args& a, size_t from, size_t to) {
+    float f = 0;
+    for (size_t i = from; i < to; ++i)
+        if (i >= a.size() || !toFloat(a[i], f)) return false;
+    return true;
+}
+
+std::string oneArgument(std::string_view cmd, const Args& a) { return arity(cmd, a, 1, 1); }
+
+std::string holdOrRelease(std::string_view cmd, const Args& a) {
+    if (a.size() == 1 && a[0] == "release") return "";
+    if (a.size() == 2 && floats(a, 0, 2)) return "";
+    return "'" + std::string(cmd) + "' needs two numbers or 'release'";
+}
+
+float number(const std::string& s) {
+    float f = 0;
+    toFloat(s, f);  // checked by the parser
+    return f;
 }
 
 /// Reference values ({"object": path, ...}) read as their path.
@@ -167,20 +151,33 @@ Json plain(const Json& v) {
     return v;
 }
 
-bool compareNumbers(double a, const std::string& op, double b) {
-    if (op == "==") return a == b;
-    if (op == "!=") return a != b;
-    if (op == "<") return a < b;
-    if (op == "<=") return a <= b;
-    if (op == ">") return a > b;
-    if (op == ">=") return a >= b;
-    return std::fabs(a - b) <= 1e-3;  // ~=
+/// c: below zero, zero or above zero, as a three-way comparison says.
+bool compareOrder(int c, const std::string& op) {
+    if (op == "==" || op == "~=") return c == 0;
+    if (op == "!=") return c != 0;
+    if (op == "<") return c < 0;
+    if (op == "<=") return c <= 0;
+    if (op == ">") return c > 0;
+    return c >= 0;
+}
+
+/// Floats of the game compare as floats: what prints as 1.6 equals 1.6 written in a script.
+bool compareNumbers(const Json& actual, const std::string& op, const Json& expected) {
+    if (actual.is_number_integer() && expected.is_number_integer() && op != "~=")
+        return compareOrder(actual == expected ? 0 : actual < expected ? -1 : 1, op);
+    double a = actual.get<double>(), b = expected.get<double>();
+    if (op == "~=") return std::fabs(a - b) <= 1e-3;
+    if (std::fabs(a) <= FLT_MAX && std::fabs(b) <= FLT_MAX) {
+        a = static_cast<float>(a);
+        b = static_cast<float>(b);
+    }
+    return compareOrder(a == b ? 0 : a < b ? -1 : 1, op);
 }
 
 /// Empty when the comparison holds; otherwise why not.
 std::string compareValues(const Json& actual, const std::string& op, const Json& expected) {
     if (actual.is_number() && expected.is_number())
-        return compareNumbers(actual.get<double>(), op, expected.get<double>()) ? "" : "no";
+        return compareNumbers(actual, op, expected) ? "" : "no";
     if (actual.is_array()) {
         if (!expected.is_array()) return "expected a list of " + std::to_string(actual.size()) + " values";
         if (expected.size() != actual.size())
@@ -202,11 +199,19 @@ std::string compareValues(const Json& actual, const std::string& op, const Json&
     }
     if (actual.is_string()) {
         const std::string a = actual.get<std::string>();
-        const std::string b = expected.is_string() ? expected.get<std::string>() : expected.dump();
-        const int c = a.compare(b);
-        return compareNumbers(c, op == "~=" ? "==" : op, 0) ? "" : "no";
+        const std::string b = expected.is_string() ? expected.get<std::string>() : formatScriptValue(expected);
+        return compareOrder(a.compare(b), op) ? "" : "no";
     }
     return "cannot compare " + formatScriptValue(actual) + " with " + formatScriptValue(expected);
+}
+
+/// Members every object has (besides its components).
+bool isObjectMember(const std::string& m) {
+    static const char* names[] = {"active", "activeInHierarchy", "name", "tag", "layer", "position",
+                                  "localPosition", "euler", "localEuler", "scale"};
+    for (const char* n : names)
+        if (m == n) return true;
+    return false;
 }
 
 /// OBJ[.member...]: the object part ends at the first dot outside quotes.
@@ -243,7 +248,8 @@ ScriptParse parseScript(std::string_view text) {
             c.name = toks[0].text;
             for (size_t i = 1; i < toks.size(); ++i) c.args.push_back(toks[i].text);
             c.rest = restFrom(line, toks, 1);
-            err = checkArgs(c.name, c.args);
+            const ScriptHarness::Command* cmd = ScriptHarness::findCommand(c.name);
+            err = cmd ? cmd->check(c.name, c.args) : "unknown command '" + c.name + "'";
         }
         if (!err.empty()) {
             out.error = "line " + std::to_string(lineNo) + ": " + err;
@@ -286,17 +292,108 @@ Json parseScriptValue(std::string_view raw) {
 std::string formatScriptValue(const Json& raw) {
     const Json v = plain(raw);
     if (v.is_number_float()) {
-        char buf[32];
         const double d = v.get<double>();
-        std::snprintf(buf, sizeof buf, "%.6g", d == 0 ? 0.0 : d);  // no "-0"
-        return buf;
+        if (d == 0) return "0";  // no "-0"
+        char buf[40];
+        // The shortest text that reads back as the same float (or double, beyond a float's reach).
+        const float f = static_cast<float>(d);
+        const auto r = std::fabs(d) <= FLT_MAX && f != 0 ? std::to_chars(buf, buf + sizeof buf, f)
+                                                        : std::to_chars(buf, buf + sizeof buf, d);
+        return std::string(buf, r.ptr);
     }
     if (v.is_array()) {
         std::string s = "[";
         for (size_t i = 0; i < v.size(); ++i) s += (i ? ", " : "") + formatScriptValue(v[i]);
         return s + "]";
     }
-    return v.dump();
+    return v.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string escapeForOutput(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    auto escape = [&](unsigned char c) {
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    };
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7f) {
+            escape(c);
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // A well-formed UTF-8 sequence passes whole (no overlong forms, surrogates or values past U+10FFFF).
+        const size_t len = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+        bool ok = len > 0 && i + len <= text.size();
+        for (size_t k = 1; ok && k < len; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xc0) == 0x80;
+        if (ok && len >= 3) {
+            const auto c1 = static_cast<unsigned char>(text[i + 1]);
+            if ((c == 0xe0 && c1 < 0xa0) || (c == 0xed && c1 >= 0xa0) || (c == 0xf0 && c1 < 0x90) || (c == 0xf4 && c1 >= 0x90))
+                ok = false;
+        }
+        if (!ok) {
+            escape(c);
+            ++i;
+            continue;
+        }
+        out.append(text.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+bool scriptTakesScreenshots(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string_view::npos) nl = text.size();
+        std::string err;
+        const auto toks = tokenize(text.substr(pos, nl - pos), err);
+        if (!toks.empty() && toks[0].text == "screenshot") return true;
+        pos = nl + 1;
+    }
+    return false;
+}
+
+ScriptSource readScriptSource(const std::string& path) {
+    ScriptSource s;
+    const bool standardInput = path == "-";
+    auto fail = [&](const std::string& why) {
+        s.text.clear();
+        s.error = "cannot read script file '" + (standardInput ? std::string("standard input") : path) + "': " + why;
+        return s;
+    };
+    // Pipes and terminals are read as they come (--script /dev/stdin, --script <(...)), so no
+    // regular-file rule; the size is bounded instead.
+    const int fd = standardInput ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        if (!standardInput) ::close(fd);
+        return fail("it is a folder");
+    }
+    std::string why;
+    char buf[65536];
+    while (why.empty()) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        if (n <= 0) break;
+        s.text.append(buf, static_cast<size_t>(n));
+        if (s.text.size() > ScriptSource::kMaxScriptBytes)
+            why = "larger than " + std::to_string(ScriptSource::kMaxScriptBytes >> 20) + " MiB";
+    }
+    if (!standardInput) ::close(fd);
+    if (!why.empty()) return fail(why);
+    return s;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -306,26 +403,117 @@ struct ScriptHarness::Access {
     std::function<void(const Json&)> set;  // empty: read-only
 };
 
+const std::vector<ScriptHarness::Command>& ScriptHarness::commands() {
+    using H = ScriptHarness;
+    static const std::vector<Command> table = {
+        {"wait", "SECONDS",
+         [](std::string_view n, const Args& a) -> std::string {
+             if (auto e = arity(n, a, 1, 1); !e.empty()) return e;
+             double s = 0;
+             if (!toNumber(a[0], s) || s < 0 || s > 86400) return "'wait' needs seconds from 0 to 86400, got '" + a[0] + "'";
+             return "";
+         },
+         &H::wait},
+        {"frames", "N",
+         [](std::string_view n, const Args& a) -> std::string {
+             if (auto e = arity(n, a, 1, 1); !e.empty()) return e;
+             long long k = 0;
+             if (!toInt(a[0], k) || k < 0 || k > 10'000'000) return "'frames' needs a count from 0 to 10000000, got '" + a[0] + "'";
+             return "";
+         },
+         &H::frameCount},
+        {"get", "X", oneArgument, &H::get},
+        {"set", "X VALUE",
+         [](std::string_view, const Args& a) -> std::string { return a.size() < 2 ? "'set' needs a name and a value" : ""; },
+         &H::set},
+        {"call", "OBJ.Component.operation [ARG]",
+         [](std::string_view, const Args& a) -> std::string { return a.empty() ? "'call' needs OBJ.Component.operation" : ""; },
+         &H::call},
+        {"expect", "X OP VALUE",
+         [](std::string_view, const Args& a) -> std::string {
+             if (a.size() < 3) return "'expect' needs a name, an operator and a value";
+             for (auto& op : kOps)
+                 if (a[1] == op) return "";
+             return "'expect': unknown operator '" + a[1] + "' (use == != < <= > >= ~=)";
+         },
+         &H::expect},
+        {"tap", "X Y",
+         [](std::string_view n, const Args& a) -> std::string {
+             if (auto e = arity(n, a, 2, 2); !e.empty()) return e;
+             return floats(a, 0, 2) ? "" : "'tap' needs a screen point X Y";
+         },
+         &H::tap},
+        {"tap-object", "OBJ", oneArgument, &H::tapObject},
+        {"touch", "down|move|up ID X Y",
+         [](std::string_view n, const Args& a) -> std::string {
+             if (auto e = arity(n, a, 4, 4); !e.empty()) return e;
+             if (a[0] != "down" && a[0] != "move" && a[0] != "up") return "'touch' needs down, move or up, got '" + a[0] + "'";
+             long long id = 0;
+             if (!toInt(a[1], id) || id < 0 || id > 1000) return "'touch' needs a finger id from 0 to 1000, got '" + a[1] + "'";
+             return floats(a, 2, 4) ? "" : "'touch' needs a screen point X Y";
+         },
+         &H::touch},
+        {"press", "OBJ", oneArgument, &H::press},
+        {"stick", "X Y | release", holdOrRelease, &H::stick},
+        {"look", "H V | release", holdOrRelease, &H::look},
+        {"key", "NAME | down NAME | up NAME",
+         [](std::string_view, const Args& a) -> std::string {
+             const bool shape = a.size() == 1 || (a.size() == 2 && (a[0] == "down" || a[0] == "up"));
+             if (!shape) return "'key' needs NAME, 'down NAME' or 'up NAME'";
+             if (!isKeyName(a.back())) return "unknown key '" + a.back() + "' (keys: " + keyNameSummary() + ")";
+             return "";
+         },
+         &H::key},
+        {"teleport", "OBJ X Y Z",
+         [](std::string_view n, const Args& a) -> std::string {
+             if (auto e = arity(n, a, 4, 4); !e.empty()) return e;
+             return floats(a, 1, 4) ? "" : "'teleport' needs OBJ X Y Z";
+         },
+         &H::teleport},
+        {"face", "OBJ", oneArgument, &H::faceCommand},
+        {"load", "SCENE",
+         [](std::string_view n, const Args& a) -> std::string {
+             if (auto e = arity(n, a, 1, 1); !e.empty()) return e;
+             // A scene is a file of the data folder, named without its folder or extension.
+             if (a[0].find_first_of("/\\") != std::string::npos || a[0].rfind('.', 0) == 0)
+                 return "'load' needs a scene name, not a path: '" + a[0] + "'";
+             return "";
+         },
+         &H::load},
+        {"screenshot", "FILE.png",
+         [](std::string_view n, const Args& a) -> std::string {
+             if (auto e = arity(n, a, 1, 1); !e.empty()) return e;
+             const std::string& f = a[0];
+             const bool png = f.size() > 4 && std::equal(f.end() - 4, f.end(), ".png", [](char x, char y) {
+                                  return std::tolower(static_cast<unsigned char>(x)) == y;
+                              });
+             return png ? "" : "'screenshot' writes PNG files: name it FILE.png, got '" + f + "'";
+         },
+         &H::screenshot},
+    };
+    return table;
+}
+
+const ScriptHarness::Command* ScriptHarness::findCommand(std::string_view name) {
+    for (const Command& c : commands())
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
 ScriptHarness::ScriptHarness(Engine& engine, std::ostream& out)
     : engine_(engine), out_(out), hooks_(harnessHooks(engine)) {
     step_ = engine.config().fixedFps > 0 ? 1.0f / engine.config().fixedFps : step_;
 }
 
-void ScriptHarness::say(const std::string& line) { out_ << "[script] " << line << std::endl; }
+void ScriptHarness::say(const std::string& line) { out_ << "[script] " << escapeForOutput(line) << std::endl; }
 
 int ScriptHarness::runFile(const std::string& path) {
-    std::stringstream text;
-    if (path == "-") {
-        text << std::cin.rdbuf();
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            say("cannot read script file '" + path + "'");
-            return kScriptError;
-        }
-        text << in.rdbuf();
+    const ScriptSource source = readScriptSource(path);
+    if (!source.ok()) {
+        say(source.error);
+        return kScriptError;
     }
-    return run(text.str());
+    return run(source.text);
 }
 
 int ScriptHarness::run(std::string_view text) {
@@ -337,7 +525,7 @@ int ScriptHarness::run(std::string_view text) {
     } else {
         for (const ScriptCommand& c : parsed.commands) {
             try {
-                execute(c);
+                (this->*findCommand(c.name)->run)(c);
             } catch (const std::exception& e) {
                 say("line " + std::to_string(c.line) + ": " + e.what());
                 code = kScriptError;
@@ -436,7 +624,11 @@ ScriptHarness::Access ScriptHarness::access(const std::string& x) {
         const std::string key = x.substr(6);
         if (key.empty()) throw ScriptError("'prefs.' needs a key");
         return {[&e, key] { return Json(e.prefs().getInt(key, 0)); },
-                [&e, key](const Json& v) { e.prefs().setInt(key, jsonToInt(v)); }};
+                [&e, key](const Json& v) {
+                    const auto i = Prefs::storedInt(v);
+                    if (!i) throw FieldError("settings hold integers from -2147483648 to 2147483647");
+                    e.prefs().setInt(key, *i);
+                }};
     }
     const size_t dot = objectPartEnd(x);
     const std::string objPart = x.substr(0, dot);
@@ -450,7 +642,40 @@ ScriptHarness::Access ScriptHarness::access(const std::string& x) {
         throw ScriptError(err);
     }
     if (member.empty()) throw ScriptError("'" + x + "' names an object, not a value (add .active, .position, ...)");
-    Ref<SceneObject> ref(found);
+    // One component of a vector: OBJ.position.y, OBJ.Component.field.x.
+    const size_t last = member.rfind('.');
+    const std::string tail = last == std::string::npos ? "" : member.substr(last + 1);
+    const size_t axis = tail == "x" ? 0 : tail == "y" ? 1 : tail == "z" ? 2 : tail == "w" ? 3 : std::string::npos;
+    const size_t dots = static_cast<size_t>(std::count(member.begin(), member.end(), '.'));
+    if (axis != std::string::npos && (dots == 2 || (dots == 1 && isObjectMember(member.substr(0, last))))) {
+        const Access whole = objectMember(*found, x.substr(0, x.size() - tail.size() - 1), member.substr(0, last));
+        auto part = [x, axis](const Json& v) {
+            if (!v.is_array() || v.size() <= axis || !v[axis].is_number())
+                throw ScriptError("'" + x + "': " + formatScriptValue(v) + " has no ." + "xyzw"[axis]);
+        };
+        Access a;
+        a.get = [whole, part, axis] {
+            const Json v = whole.get();
+            part(v);
+            return v[axis];
+        };
+        if (whole.set)
+            a.set = [whole, part, axis](const Json& c) {
+                Json v = whole.get();
+                part(v);
+                v[axis] = c;
+                whole.set(v);
+            };
+        return a;
+    }
+    return objectMember(*found, x, member);
+}
+
+ScriptHarness::Access ScriptHarness::objectMember(SceneObject& found, const std::string& x, const std::string& member) {
+    if (const size_t dot = member.find('.'); dot != std::string::npos && isObjectMember(member.substr(0, dot)))
+        throw ScriptError("'" + x + "': " + member.substr(0, dot) + " has no part '" + member.substr(dot + 1) +
+                          "' (vectors have .x, .y and .z)");
+    Ref<SceneObject> ref(&found);
     auto obj = [ref, x]() -> SceneObject& {
         SceneObject* o = ref.get();
         if (!o) throw ScriptError("'" + x + "': the object is gone");
@@ -505,8 +730,8 @@ ScriptHarness::Access ScriptHarness::access(const std::string& x) {
     const std::string fieldName = member.substr(dot2 + 1);
     const TypeInfo* type = TypeRegistry::instance().find(compName);
     if (!type) throw ScriptError("unknown component class '" + compName + "' in '" + x + "'");
-    Component* comp = found->getComponent(compName);
-    if (!comp) throw ScriptError("object '" + found->path() + "' has no " + compName);
+    Component* comp = found.getComponent(compName);
+    if (!comp) throw ScriptError("object '" + found.path() + "' has no " + compName);
     Ref<Component> cref(comp);
     auto component = [cref, x]() -> Component& {
         Component* c = cref.get();
@@ -592,119 +817,131 @@ void ScriptHarness::face(SceneObject& target) {
     if (hooks_.faced) hooks_.faced(engine_, yaw, pitch);
 }
 
-void ScriptHarness::execute(const ScriptCommand& c) {
-    const auto& a = c.args;
-    auto num = [&](size_t i) {
-        double d = 0;
-        toNumber(a[i], d);
-        return static_cast<float>(d);
-    };
-    auto unavailable = [&](const char* what) { return ScriptError(std::string("'") + what + "' is not available yet"); };
-    const std::string& n = c.name;
-    if (n == "wait") {
-        double s = 0;
-        toNumber(a[0], s);
-        frames(static_cast<long long>(std::ceil(s / step_ - 1e-4)));
-    } else if (n == "frames") {
-        long long k = 0;
-        toInt(a[0], k);
-        frames(k);
-    } else if (n == "get") {
-        const Json v = read(a[0]);
-        char t[32];
-        std::snprintf(t, sizeof t, "%.3f", engine_.time().time);
-        say(std::string("t=") + t + " " + a[0] + " = " + formatScriptValue(v));
-    } else if (n == "set") {
-        write(a[0], parseScriptValue(c.rest.substr(a[0].size())));
-    } else if (n == "call") {
-        const std::string& x = a[0];
-        const size_t split = objectPartEnd(x);
-        const std::string member = split == std::string::npos ? "" : x.substr(split + 1);
-        const size_t opDot = member.find('.');
-        if (opDot == std::string::npos || member.find('.', opDot + 1) != std::string::npos)
-            throw ScriptError("'call' needs OBJ.Component.operation, got '" + x + "'");
-        const std::string compName = member.substr(0, opDot);
-        const std::string opName = member.substr(opDot + 1);
-        SceneObject& o = object(x.substr(0, split));
-        if (!TypeRegistry::instance().find(compName)) throw ScriptError("unknown component class '" + compName + "'");
-        Component* comp = o.getComponent(compName);
-        if (!comp) throw ScriptError("object '" + o.path() + "' has no " + compName);
-        const OperationInfo* op = comp->type().operation(opName);
-        if (!op) throw ScriptError(comp->typeName() + " has no operation '" + opName + "'");
-        Json arg;
-        const std::string argText = trim(c.rest.substr(x.size()));
-        if (op->arg != ArgKind::None) {
-            if (argText.empty()) throw ScriptError("'" + x + "' needs an argument");
-            arg = parseScriptValue(argText);
-            if (op->arg == ArgKind::String && !arg.is_string()) arg = argText;
-        } else if (!argText.empty()) {
-            throw ScriptError("'" + x + "' takes no argument");
-        }
-        try {
-            op->call(*comp, arg);
-        } catch (const FieldError& e) {
-            throw ScriptError("'" + x + "': bad argument " + formatScriptValue(arg) + ": " + e.what());
-        }
-    } else if (n == "expect") {
-        expect(c);
-    } else if (n == "tap") {
-        tapAt({num(0), num(1)});
-    } else if (n == "tap-object") {
-        if (!hooks_.screenPoint) throw unavailable("tap-object");
-        SceneObject& o = object(a[0]);
-        auto p = hooks_.screenPoint(engine_, o);
-        if (!p) throw ScriptError("'" + a[0] + "' is not on the screen");
-        tapAt(*p);
-    } else if (n == "touch") {
-        long long id = 0;
-        toInt(a[1], id);
-        const Vector2 p{num(2), num(3)};
-        if (a[0] == "down") engine_.input().touchDown(static_cast<int>(id), p);
-        else if (a[0] == "move") engine_.input().touchMove(static_cast<int>(id), p);
-        else engine_.input().touchUp(static_cast<int>(id), p);
-    } else if (n == "press") {
-        if (!hooks_.press) throw unavailable("press");
-        std::string err;
-        if (!hooks_.press(engine_, object(a[0]), err)) throw ScriptError("cannot press '" + a[0] + "': " + err);
-    } else if (n == "stick" || n == "look") {
-        const bool stick = n == "stick";
-        if (a[0] == "release") {
-            const auto& let = stick ? hooks_.stickRelease : hooks_.lookRelease;
-            if (!let) throw unavailable(n.c_str());
-            let(engine_);
-        } else {
-            const auto& hold = stick ? hooks_.stick : hooks_.look;
-            if (!hold) throw unavailable(n.c_str());
-            hold(engine_, {num(0), num(1)});
-        }
-    } else if (n == "key") {
-        if (a.size() == 1) {
-            engine_.input().keyDown(a[0]);
-            frames(1);
-            engine_.input().keyUp(a[0]);
-        } else if (a[0] == "down") {
-            engine_.input().keyDown(a[1]);
-        } else {
-            engine_.input().keyUp(a[1]);
-        }
-    } else if (n == "teleport") {
-        SceneObject& o = object(a[0]);
-        const Vector3 p{num(1), num(2), num(3)};
-        o.transform().setPosition(p);
-        if (hooks_.teleported) hooks_.teleported(engine_, o, p);
-    } else if (n == "face") {
-        face(object(a[0]));
-    } else if (n == "load") {
-        std::string name = a[0];
-        if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
-        if (!engine_.scenes().loadNow(name)) throw ScriptError("scene '" + name + "' could not be loaded");
-    } else if (n == "screenshot") {
-        if (!hooks_.screenshot) throw unavailable("screenshot");
-        std::string err;
-        if (!hooks_.screenshot(engine_, a[0], err)) throw ScriptError("screenshot '" + a[0] + "' failed: " + err);
-    } else {
-        throw ScriptError("unknown command '" + n + "'");
+// The commands, in the order of the table.
+
+void ScriptHarness::wait(const ScriptCommand& c) {
+    double s = 0;
+    toNumber(c.args[0], s);
+    frames(static_cast<long long>(std::ceil(s / step_ - 1e-4)));
+}
+
+void ScriptHarness::frameCount(const ScriptCommand& c) {
+    long long k = 0;
+    toInt(c.args[0], k);
+    frames(k);
+}
+
+void ScriptHarness::get(const ScriptCommand& c) {
+    const Json v = read(c.args[0]);
+    char t[32];
+    std::snprintf(t, sizeof t, "%.3f", engine_.time().time);
+    say(std::string("t=") + t + " " + c.args[0] + " = " + formatScriptValue(v));
+}
+
+void ScriptHarness::set(const ScriptCommand& c) { write(c.args[0], parseScriptValue(c.rest.substr(c.args[0].size()))); }
+
+void ScriptHarness::call(const ScriptCommand& c) {
+    const std::string& x = c.args[0];
+    const size_t split = objectPartEnd(x);
+    const std::string member = split == std::string::npos ? "" : x.substr(split + 1);
+    const size_t opDot = member.find('.');
+    if (opDot == std::string::npos || member.find('.', opDot + 1) != std::string::npos)
+        throw ScriptError("'call' needs OBJ.Component.operation, got '" + x + "'");
+    const std::string compName = member.substr(0, opDot);
+    const std::string opName = member.substr(opDot + 1);
+    SceneObject& o = object(x.substr(0, split));
+    if (!TypeRegistry::instance().find(compName)) throw ScriptError("unknown component class '" + compName + "'");
+    Component* comp = o.getComponent(compName);
+    if (!comp) throw ScriptError("object '" + o.path() + "' has no " + compName);
+    const OperationInfo* op = comp->type().operation(opName);
+    if (!op) throw ScriptError(comp->typeName() + " has no operation '" + opName + "'");
+    Json arg;
+    const std::string argText = trim(c.rest.substr(x.size()));
+    if (op->arg != ArgKind::None) {
+        if (argText.empty()) throw ScriptError("'" + x + "' needs an argument");
+        arg = parseScriptValue(argText);
+        if (op->arg == ArgKind::String && !arg.is_string()) arg = argText;
+    } else if (!argText.empty()) {
+        throw ScriptError("'" + x + "' takes no argument");
+    }
+    try {
+        op->call(*comp, arg);
+    } catch (const FieldError& e) {
+        throw ScriptError("'" + x + "': bad argument " + formatScriptValue(arg) + ": " + e.what());
     }
 }
 
+void ScriptHarness::tap(const ScriptCommand& c) { tapAt({number(c.args[0]), number(c.args[1])}); }
+
+void ScriptHarness::tapObject(const ScriptCommand& c) {
+    if (!hooks_.screenPoint) throw ScriptError("'tap-object' is not available yet");
+    SceneObject& o = object(c.args[0]);
+    auto p = hooks_.screenPoint(engine_, o);
+    if (!p) throw ScriptError("'" + c.args[0] + "' is not on the screen");
+    tapAt(*p);
+}
+
+void ScriptHarness::touch(const ScriptCommand& c) {
+    const auto& a = c.args;
+    long long id = 0;
+    toInt(a[1], id);
+    const Vector2 p{number(a[2]), number(a[3])};
+    if (a[0] == "down") engine_.input().touchDown(static_cast<int>(id), p);
+    else if (a[0] == "move") engine_.input().touchMove(static_cast<int>(id), p);
+    else engine_.input().touchUp(static_cast<int>(id), p);
+}
+
+void ScriptHarness::press(const ScriptCommand& c) {
+    if (!hooks_.press) throw ScriptError("'press' is not available yet");
+    std::string err;
+    if (!hooks_.press(engine_, object(c.args[0]), err)) throw ScriptError("cannot press '" + c.args[0] + "': " + err);
+}
+
+void ScriptHarness::stick(const ScriptCommand& c) {
+    const bool release = c.args[0] == "release";
+    if (release ? !hooks_.stickRelease : !hooks_.stick) throw ScriptError("'stick' is not available yet");
+    if (release) hooks_.stickRelease(engine_);
+    else hooks_.stick(engine_, {number(c.args[0]), number(c.args[1])});
+}
+
+void ScriptHarness::look(const ScriptCommand& c) {
+    const bool release = c.args[0] == "release";
+    if (release ? !hooks_.lookRelease : !hooks_.look) throw ScriptError("'look' is not available yet");
+    if (release) hooks_.lookRelease(engine_);
+    else hooks_.look(engine_, {number(c.args[0]), number(c.args[1])});
+}
+
+void ScriptHarness::key(const ScriptCommand& c) {
+    const auto& a = c.args;
+    if (a.size() == 1) {
+        engine_.input().keyDown(a[0]);
+        frames(1);
+        engine_.input().keyUp(a[0]);
+    } else if (a[0] == "down") {
+        engine_.input().keyDown(a[1]);
+    } else {
+        engine_.input().keyUp(a[1]);
+    }
+}
+
+void ScriptHarness::teleport(const ScriptCommand& c) {
+    SceneObject& o = object(c.args[0]);
+    const Vector3 p{number(c.args[1]), number(c.args[2]), number(c.args[3])};
+    o.transform().setPosition(p);
+    if (hooks_.teleported) hooks_.teleported(engine_, o, p);
+}
+
+void ScriptHarness::faceCommand(const ScriptCommand& c) { face(object(c.args[0])); }
+
+void ScriptHarness::load(const ScriptCommand& c) {
+    std::string name = c.args[0];
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    if (!engine_.scenes().loadNow(name)) throw ScriptError("scene '" + name + "' could not be loaded");
+}
+
+void ScriptHarness::screenshot(const ScriptCommand& c) {
+    if (!hooks_.screenshot) throw ScriptError("'screenshot' is not available yet");
+    std::string err;
+    if (!hooks_.screenshot(engine_, c.args[0], err)) throw ScriptError("screenshot '" + c.args[0] + "' failed: " + err);
+}
 }  // namespace hex

@@ -12,7 +12,7 @@ void saveSensitivityData::start() {
     keepAcrossLoads(*this);
 }
 
-void saveSensitivityData::SaveData() { engine().prefs().setInt(settings::kLookSensitivity, static_cast<int>(sliderValue)); }
+void saveSensitivityData::SaveData() { engine().prefs().setIntTruncated(settings::kLookSensitivity, sliderValue); }
 
 HEX_REGISTER(saveSensitivityData, Behaviour)
 

@@ -2,6 +2,8 @@
 // fields, globals, settings across runs, input commands and hooks.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -171,12 +173,71 @@ TEST_F(HarnessFixture, ScriptErrorsNameTheLineAndTheThing) {
         {"get @HarnessProbe#x.name", "[script] line 1: bad index"},
         {"get First", "[script] line 1: 'First' names an object, not a value"},
         {"load Nowhere", "[script] line 1: scene 'Nowhere' could not be loaded"},
+        {"load ../../etc/Tiny", "[script] line 1: 'load' needs a scene name, not a path"},
+        {"frames 1\nkey Esc", "[script] line 2: unknown key 'Esc' (keys: A..Z, 0..9, F1..F12, Escape,"},
+        {"key down Bogus", "[script] line 1: unknown key 'Bogus'"},
+        {"key up f1", "[script] line 1: unknown key 'f1'"},
+        {"screenshot shot.jpg", "[script] line 1: 'screenshot' writes PNG files: name it FILE.png, got 'shot.jpg'"},
+        {"screenshot png", "[script] line 1: 'screenshot' writes PNG files"},
+        {"tap 1e39 0", "[script] line 1: 'tap' needs a screen point X Y"},
+        {"teleport First 0 1e39 0", "[script] line 1: 'teleport' needs OBJ X Y Z"},
+        {"set prefs.SensSlideData 18446744073709551615",
+         "[script] line 1: cannot set 'prefs.SensSlideData' to 18446744073709551615: settings hold integers"},
+        {"set prefs.SensSlideData 2147483648", "[script] line 1: cannot set 'prefs.SensSlideData'"},
+        {"get Third.position.q", "[script] line 1: 'Third.position.q': position has no part 'q' (vectors have .x, .y and .z)"},
+        {"get Third.HarnessProbe.label.x", "[script] line 1: 'Third.HarnessProbe.label.x': \"idle\" has no .x"},
+        {"set Third.euler.w 3", "[script] line 1: 'Third.euler.w': [0, 0, 0] has no .w"},
     };
     for (const auto& [script, message] : cases) {
         const Result r = run(script);
         EXPECT_EQ(r.code, 2) << script << "\n" << r.out;
         EXPECT_TRUE(r.has(message)) << script << "\nwanted: " << message << "\ngot: " << r.out;
     }
+}
+
+// What a failed expectation prints, typed back into the script, passes: floats print in the shortest
+// form that reads back as the same float, and compare as floats.
+TEST_F(HarnessFixture, VectorsCompareAsTheyPrintAndByComponent) {
+    const Result r = run(R"(
+set First.HarnessProbe.target 0.1 1.6 -52.3
+get First.HarnessProbe.target
+expect First.HarnessProbe.target == [0.1, 1.6, -52.3]
+expect First.HarnessProbe.target != [0.1, 1.6, -52.30001]
+expect First.HarnessProbe.target <= [0.1, 1.6, -52.3]
+get First.HarnessProbe.target.y
+expect First.HarnessProbe.target.z == -52.3
+set First.HarnessProbe.speed 1.1
+expect First.HarnessProbe.speed == 1.1
+expect First.HarnessProbe.speed > 1.0999999
+set Third.position.y 5
+expect Third.position == [1, 5, 3]
+set Third.HarnessProbe.target.x 0.25
+expect Third.HarnessProbe.target == [0.25, 0, 0]
+expect time.frame == 0
+)");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(r.has("[script] t=0.000 First.HarnessProbe.target = [0.1, 1.6, -52.3]\n")) << r.out;
+    EXPECT_TRUE(r.has("[script] t=0.000 First.HarnessProbe.target.y = 1.6\n")) << r.out;
+    EXPECT_TRUE(r.has("9 passed, 0 failed")) << r.out;
+    // A difference below the old six digits shows in the printed value.
+    const Result off = run("set First.HarnessProbe.speed 2.0000002\nexpect First.HarnessProbe.speed == 2");
+    EXPECT_EQ(off.code, 1) << off.out;
+    EXPECT_TRUE(off.has("expected First.HarnessProbe.speed == 2, got 2.0000002")) << off.out;
+}
+
+TEST(ScriptOutput, BytesThatAreNoTextAreEscaped) {
+    EXPECT_EQ(escapeForOutput("plain \"text\" \xc3\xa9 \xe2\x82\xac"), "plain \"text\" \xc3\xa9 \xe2\x82\xac");
+    EXPECT_EQ(escapeForOutput(std::string("a\0b\x01\x7f\tc", 7)), "a\\x00b\\x01\\x7f\\x09c");
+    EXPECT_EQ(escapeForOutput("\xff\xc3"), "\\xff\\xc3");           // no UTF-8: a stray and a cut-off lead byte
+    EXPECT_EQ(escapeForOutput("\xc0\xaf"), "\\xc0\\xaf");           // overlong "/"
+    EXPECT_EQ(escapeForOutput("\xed\xa0\x80"), "\\xed\\xa0\\x80");  // a surrogate
+}
+
+TEST_F(HarnessFixture, BinaryLinesAreReportedEscaped) {
+    const Result r = run(std::string("frames 1\n\x01\x02\xfe\x00zap", 16));
+    EXPECT_EQ(r.code, 2) << r.out;
+    EXPECT_TRUE(r.has("[script] line 2: unknown command '\\x01\\x02\\xfe\\x00zap'")) << r.out;
+    for (char c : r.out) EXPECT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << int(c);
 }
 
 TEST_F(HarnessFixture, GetPrintsGameTimeNameAndValue) {
@@ -446,6 +507,41 @@ TEST_F(HarnessFixture, UnreadableScriptFileIsAScriptError) {
     ScriptHarness h(engine, out);
     EXPECT_EQ(h.runFile((dir / "missing.script").string()), 2);
     EXPECT_NE(out.str().find("[script] cannot read script file"), std::string::npos) << out.str();
+}
+
+// Scripts come from files, pipes (--script /dev/stdin, --script <(...)) and terminals; a folder or a
+// source without end (/dev/zero) is an error, not an empty script.
+TEST_F(HarnessFixture, ScriptSourcesAreReadOnceWhateverTheyAre) {
+    writeFile("ok.script", "frames 1\nexpect time.frame == 1\n");
+    const ScriptSource file = readScriptSource((dir / "ok.script").string());
+    EXPECT_TRUE(file.ok()) << file.error;
+    EXPECT_EQ(file.text, "frames 1\nexpect time.frame == 1\n");
+
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const std::string text = "frames 2\nexpect time.frame == 3\n";
+    ASSERT_EQ(::write(fds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fds[1]);
+    const ScriptSource piped = readScriptSource("/dev/fd/" + std::to_string(fds[0]));
+    ::close(fds[0]);
+    EXPECT_TRUE(piped.ok()) << piped.error;
+    EXPECT_EQ(piped.text, text);
+    const Result r = run(piped.text);
+    EXPECT_EQ(r.code, 1) << "a failing script from a pipe fails: " << r.out;
+
+    const std::vector<std::pair<std::string, std::string>> bad = {
+        {dir.string(), "it is a folder"},
+        {"/dev/zero", "larger than 4 MiB"},
+        {(dir / "missing.script").string(), "No such file"},
+    };
+    for (const auto& [path, why] : bad) {
+        const ScriptSource s = readScriptSource(path);
+        EXPECT_FALSE(s.ok()) << path;
+        EXPECT_TRUE(s.text.empty());
+        EXPECT_NE(s.error.find("cannot read script file '" + path + "': " + why), std::string::npos) << s.error;
+    }
+    EXPECT_TRUE(scriptTakesScreenshots("frames 1\n  screenshot a.png # here\n"));
+    EXPECT_FALSE(scriptTakesScreenshots("# screenshot a.png\nget screenshot.x\n"));
 }
 
 TEST(ScriptValues, WrittenValuesParseAsJsonVectorsOrWords) {
