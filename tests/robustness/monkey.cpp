@@ -26,6 +26,7 @@
 #include "engine/io/SceneLoader.h"
 #include "engine/platform/ScriptHarness.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameDescription.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ public:
             }
             if (i % 200 == 0) survey();
             const std::string line = nextEvent();
+            said_.str("");
             if (harness_->run(line) == hex::ScriptHarness::kScriptError) ++refused_;
             if (!checkRules(line, i)) return 1;
         }
@@ -114,6 +116,7 @@ private:
         cfg.seed = rng_();
         cfg.prefsPath = opt_.prefs;
         cfg.dataDir = dataDir();
+        cfg.game = game_;
         engine_ = std::make_unique<hex::Engine>(cfg);
         engine_->log().setEcho(false);
         engine_->createSystems();
@@ -211,8 +214,8 @@ private:
 
     bool checkRules(const std::string& line, long long index) {
         if (line.rfind("load ", 0) == 0 && "load " + engine_->scenes().current().name() != line) {
-            std::fprintf(stderr, "monkey: event %lld '%s' left scene '%s'\n", index, line.c_str(),
-                         engine_->scenes().current().name().c_str());
+            std::fprintf(stderr, "monkey: event %lld '%s' left scene '%s'; the harness said:\n%s", index, line.c_str(),
+                         engine_->scenes().current().name().c_str(), said_.str().c_str());
             return false;
         }
         if (line.rfind("load ", 0) == 0) survey();
@@ -227,10 +230,12 @@ private:
     }
 
     Options opt_;
+    std::shared_ptr<const hex::GameDescription> game_ = game::describeGame();
     std::mt19937_64 rng_;
     std::unique_ptr<hex::Engine> engine_;
     std::unique_ptr<hex::ScriptHarness> harness_;
-    std::ostream sink_{nullptr};  // the harness's lines go nowhere
+    std::ostringstream said_;  // what the harness said about the last event
+    std::ostream& sink_ = said_;
     std::vector<std::string> elements_, objects_;
     bool fingerDown_[5] = {};
     std::map<std::string, long long> counts_;
