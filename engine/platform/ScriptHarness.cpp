@@ -22,6 +22,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyNames.h"
+#include "engine/io/JsonFile.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/platform/ScriptGlobals.h"
 
@@ -80,12 +81,16 @@ bool toNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == e && std::isfinite(out);
 }
 
-/// A number that fits a float (screen points, stick readings, positions).
+/// A number that fits a float (screen points, stick readings, positions), by the fields' own rule.
 bool toFloat(const std::string& s, float& out) {
     double d = 0;
-    if (!toNumber(s, d) || std::fabs(d) > FLT_MAX) return false;
-    out = static_cast<float>(d);
-    return true;
+    if (!toNumber(s, d)) return false;
+    try {
+        out = jsonToFloat(Json(d));
+        return true;
+    } catch (const FieldError&) {
+        return false;
+    }
 }
 
 bool toInt(const std::string& s, long long& out) {
@@ -266,10 +271,10 @@ ScriptParse parseScript(std::string_view text) {
 Json parseScriptValue(std::string_view raw) {
     const std::string text = trim(raw);
     if (text.empty()) throw ScriptError("missing value");
-    try {
-        return Json::parse(text);
-    } catch (const Json::exception&) {
-    }
+    // Nesting and number bounds as for the scene files: deeper or larger values are read as words.
+    Json parsed;
+    std::string parseError;
+    if (parseJsonText(text, "value", parsed, parseError)) return parsed;
     std::string err;
     auto toks = tokenize(text, err);
     if (toks.size() > 1) {

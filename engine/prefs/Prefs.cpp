@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SceneObject.h"  // FieldTraits.h needs it first
+#include "engine/core/FieldTraits.h"
 #include "engine/core/Log.h"
 
 namespace hex {
@@ -131,21 +133,12 @@ std::string Prefs::defaultPath() {
 }
 
 std::optional<int> Prefs::storedInt(const Json& v) {
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<uint64_t>();
-        if (u > static_cast<uint64_t>(INT_MAX)) return std::nullopt;
-        return static_cast<int>(u);
+    if (!v.is_number()) return std::nullopt;  // true and false are no settings values
+    try {
+        return jsonToInt(v);
+    } catch (const FieldError&) {
+        return std::nullopt;
     }
-    if (v.is_number_integer()) {
-        const auto i = v.get<int64_t>();
-        if (i < INT_MIN || i > INT_MAX) return std::nullopt;
-        return static_cast<int>(i);
-    }
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (d == std::trunc(d) && d >= INT_MIN && d <= INT_MAX) return static_cast<int>(d);
-    }
-    return std::nullopt;
 }
 
 Prefs::Parsed Prefs::parse(std::string_view text) {
