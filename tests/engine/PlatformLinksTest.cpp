@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -104,7 +105,8 @@ TEST_F(LinkOpening, EachLinkOpensAsOneArgumentWithoutAShell) {
     Application app(log, true, kLinks);
     EXPECT_TRUE(app.openLink(Application::Link::MakerWebPage));
     EXPECT_TRUE(app.openLink(Application::Link::GameStorePage));
-    const auto lines = recorded(2);
+    auto lines = recorded(2);
+    std::sort(lines.begin(), lines.end());  // the two openers run side by side
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "1|https://maker.example.org/");
     EXPECT_EQ(lines[1], "1|" + kLinks.gameStorePage) << "handed over as it is, nothing expanded";
