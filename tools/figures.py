@@ -81,7 +81,7 @@ def write(name, comment, prefab):
 # Hexmorra: 1.42 m, floating 6 cm over the floor, too still; an idle sway and a slow glide.
 HEX_FLOAT = 0.06
 HEX_NECK = (0, 1.25, 0.01)
-HEX_SHOULDER = 0.12
+HEX_SHOULDER = 0.14
 
 
 def hexmorra():
@@ -94,8 +94,8 @@ def hexmorra():
         track(body + "/Head", "euler", [(0, e(8, 0, 0)), (2.9, e(8, 0, 3)), (3.05, e(7, 0, 1.5)),
                                          (3.25, e(11, 4, 19)), (3.45, e(10, 3, 14)), (4.9, e(10, 2, 13)),
                                          (5.6, e(8, 0, 1)), (6, e(8, 0, 0))]),
-        track(body + "/ArmL", "euler", [(0, e(0, 0, -3)), (3, e(2, 0, -4.5)), (6, e(0, 0, -3))]),
-        track(body + "/ArmR", "euler", [(0, e(0, 0, 3)), (3.4, e(-2, 0, 4.5)), (6, e(0, 0, 3))]),
+        track(body + "/ArmL", "euler", [(0, e(0, 0, -11)), (3, e(2, 0, -12.5)), (6, e(0, 0, -11))]),
+        track(body + "/ArmR", "euler", [(0, e(0, 0, 11)), (3.4, e(-2, 0, 12.5)), (6, e(0, 0, 11))]),
     ])
     # The glide: no steps, she leans into it and drifts, bobbing once a pass; arms trail behind.
     walk = clip("walk", 2.4, "loop", [
@@ -104,8 +104,8 @@ def hexmorra():
         track(body, "euler", [(0, e(7, 0, 1.5)), (1.2, e(8.5, 0, -1.5)), (2.4, e(7, 0, 1.5))]),
         track(body + "/Head", "euler", [(0, e(14, 0, 4)), (0.7, e(16, -3, 2)), (1.2, e(13, 0, -2)),
                                          (1.9, e(16, 3, 1)), (2.4, e(14, 0, 4))]),
-        track(body + "/ArmL", "euler", [(0, e(-12, 0, -4)), (1.2, e(-17, 0, -5)), (2.4, e(-12, 0, -4))]),
-        track(body + "/ArmR", "euler", [(0, e(-16, 0, 5)), (1.2, e(-11, 0, 4)), (2.4, e(-16, 0, 5))]),
+        track(body + "/ArmL", "euler", [(0, e(-12, 0, -12)), (1.2, e(-17, 0, -13)), (2.4, e(-12, 0, -12))]),
+        track(body + "/ArmR", "euler", [(0, e(-16, 0, 13)), (1.2, e(-11, 0, 12)), (2.4, e(-16, 0, 13))]),
     ])
     head_y = 0.07 + 0.012
     head = part("Head", HEX_NECK, "hexmorra_head", euler=e(8, 0, 0), children=[
@@ -113,8 +113,8 @@ def hexmorra():
         marker("EyeLeft", (-0.033, head_y, 0.1)),
         marker("LookAt", (0, 0.06, 0.06)),
     ])
-    arms = [part("ArmL", (-HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, -3)),
-            part("ArmR", (HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, 3))]
+    arms = [part("ArmL", (-HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, -11)),
+            part("ArmR", (HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, 11))]
     return {
         "name": "Hexmorra", "tag": "hexmorra",
         "components": [

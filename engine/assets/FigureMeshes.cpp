@@ -25,6 +25,8 @@ const Color kDeadGrey(0.42f, 0.43f, 0.41f);
 const Color kSuit(0.08f, 0.08f, 0.085f);
 const Color kRag(0.2f, 0.18f, 0.15f);
 const Color kRagDark(0.11f, 0.1f, 0.085f);
+const Color kTallSkin(0.34f, 0.36f, 0.36f);  // colder and darker than the baby's, so the two never read as one
+const Color kTallShade(0.25f, 0.27f, 0.27f);
 const Color kTooth(0.72f, 0.68f, 0.55f);
 const Color kGum(0.32f, 0.05f, 0.06f);
 
@@ -87,8 +89,8 @@ std::shared_ptr<Mesh> hexmorraHead() {
 
 std::shared_ptr<Mesh> hexmorraArm() {
     MeshBuilder b;
-    // Origin at the shoulder; a puffed sleeve, then a bare arm too long for her, fingers curled in.
-    b.ellipsoid({0, -0.05f, 0}, {0.045f, 0.075f, 0.045f}, kGhostDress, 12);
+    // Origin at the shoulder; a short puffed sleeve, then a bare arm too long for her, fingers curled in.
+    b.ellipsoid({0, -0.035f, 0}, {0.045f, 0.06f, 0.045f}, kDressShade, 12);
     b.limb({0, -0.05f, 0}, {0.004f, -0.27f, 0.0f}, 0.026f, kGhostSkin, 10);
     b.limb({0.004f, -0.27f, 0.0f}, {0.008f, -0.5f, 0.015f}, 0.021f, kGhostSkin, 10);
     hangingHand(b, {0.008f, -0.5f, 0.015f}, 0.06f, 0.12f, 0.0065f, kGhostSkin);
@@ -258,13 +260,13 @@ std::shared_ptr<Mesh> babyLeg() {
 std::shared_ptr<Mesh> tallBody() {
     MeshBuilder b;
     // Origin on the floor; hips at 1.15, a long hunched chest, shoulders at 1.9 pushed forward.
-    b.ellipsoid({0, 1.2f, 0}, {0.16f, 0.12f, 0.11f}, kDeadGrey, 14);  // pelvis
-    b.limb({0, 1.22f, 0}, {0, 1.55f, 0.03f}, 0.1f, kGreySkin, 12);     // belly, thin as a waist
-    b.ellipsoid({0, 1.72f, 0.06f}, {0.21f, 0.2f, 0.14f}, kGreySkin, 18);  // chest
+    b.ellipsoid({0, 1.2f, 0}, {0.16f, 0.12f, 0.11f}, kTallShade, 14);  // pelvis
+    b.limb({0, 1.22f, 0}, {0, 1.55f, 0.03f}, 0.1f, kTallSkin, 12);     // belly, thin as a waist
+    b.ellipsoid({0, 1.7f, 0.06f}, {0.18f, 0.25f, 0.11f}, kTallSkin, 18);  // chest, long and flat
     for (int i = 0; i < 4; ++i)  // ribs
-        b.ellipsoid({0, 1.6f + i * 0.055f, 0.15f}, {0.17f - i * 0.01f, 0.012f, 0.03f}, kDeadGrey, 10);
-    b.ellipsoid({0, 1.84f, -0.04f}, {0.18f, 0.1f, 0.12f}, kDeadGrey, 14);  // hunched back
-    b.limb({0, 1.84f, 0.04f}, {0, 1.92f, 0.15f}, 0.05f, kGreySkin, 10);    // neck thrust forward
+        b.ellipsoid({0, 1.6f + i * 0.055f, 0.15f}, {0.17f - i * 0.01f, 0.012f, 0.03f}, kTallShade, 10);
+    b.ellipsoid({0, 1.84f, -0.04f}, {0.18f, 0.1f, 0.12f}, kTallShade, 14);  // hunched back
+    b.limb({0, 1.84f, 0.04f}, {0, 1.92f, 0.15f}, 0.05f, kTallSkin, 10);    // neck thrust forward
     b.ellipsoid({0, 1.2f, 0.01f}, {0.17f, 0.08f, 0.12f}, kRagDark, 12);    // a rag at the hips
     return finish(b, "tall_body");
 }
@@ -272,11 +274,11 @@ std::shared_ptr<Mesh> tallBody() {
 std::shared_ptr<Mesh> tallLeg() {
     MeshBuilder b;
     // Origin at the hip: thin long legs, knees bent a little forward, long bare feet.
-    b.limb({0, 0, 0}, {0, -0.56f, 0.06f}, 0.06f, kGreySkin, 10);
-    b.limb({0, -0.56f, 0.06f}, {0, -1.1f, -0.02f}, 0.045f, kGreySkin, 10);
-    b.ellipsoid({0, -1.125f, 0.06f}, {0.05f, 0.028f, 0.13f}, kGreySkin, 10);
+    b.limb({0, 0, 0}, {0, -0.56f, 0.06f}, 0.06f, kTallSkin, 10);
+    b.limb({0, -0.56f, 0.06f}, {0, -1.1f, -0.02f}, 0.045f, kTallSkin, 10);
+    b.ellipsoid({0, -1.125f, 0.06f}, {0.05f, 0.028f, 0.13f}, kTallSkin, 10);
     for (int t = 0; t < 4; ++t)
-        b.limb({-0.03f + t * 0.02f, -1.13f, 0.15f}, {-0.035f + t * 0.023f, -1.14f, 0.2f}, 0.009f, kDeadGrey, 6);
+        b.limb({-0.03f + t * 0.02f, -1.13f, 0.15f}, {-0.035f + t * 0.023f, -1.14f, 0.2f}, 0.009f, kTallShade, 6);
     return finish(b, "tall_leg");
 }
 
@@ -284,7 +286,7 @@ std::shared_ptr<Mesh> tallHead() {
     MeshBuilder b;
     // Origin at the neck: a bald skull, no nose, a mouth split wide with teeth.
     const Vector3 head(0, 0.1f, 0.06f);
-    b.ellipsoid(head, {0.1f, 0.125f, 0.12f}, kGreySkin, 20);
+    b.ellipsoid(head, {0.1f, 0.125f, 0.12f}, kTallSkin, 20);
     for (float x : {-0.04f, 0.04f}) b.ellipsoid(head + Vector3(x, 0.03f, 0.1f), {0.028f, 0.024f, 0.024f}, kHollow, 10);
     b.ellipsoid(head + Vector3(0, -0.06f, 0.095f), {0.07f, 0.03f, 0.03f}, kGum, 12);
     b.ellipsoid(head + Vector3(0, -0.06f, 0.108f), {0.06f, 0.018f, 0.02f}, kHollow, 10);
@@ -298,18 +300,18 @@ std::shared_ptr<Mesh> tallHead() {
 // One arm of the tall one; `length` is shoulder to fingertip. The long one has claws.
 void tallArm(MeshBuilder& b, float length, bool claws) {
     const float upper = length * 0.38f, fore = length * 0.36f;
-    b.ellipsoid({0, -0.03f, 0}, {0.07f, 0.07f, 0.07f}, kDeadGrey, 10);
-    b.limb({0, 0, 0}, {0, -upper, 0.02f}, 0.048f, kGreySkin, 10);
-    b.ellipsoid({0, -upper, 0.02f}, Vector3(0.055f), kDeadGrey, 10);  // bony elbow
-    b.limb({0, -upper, 0.02f}, {0, -upper - fore, 0.04f}, 0.037f, kGreySkin, 10);
+    b.ellipsoid({0, -0.05f, 0}, {0.055f, 0.08f, 0.06f}, kTallShade, 10);  // a knob of bone, not a ball
+    b.limb({0, 0, 0}, {0, -upper, 0.02f}, 0.048f, kTallSkin, 10);
+    b.ellipsoid({0, -upper, 0.02f}, Vector3(0.055f), kTallShade, 10);  // bony elbow
+    b.limb({0, -upper, 0.02f}, {0, -upper - fore, 0.04f}, 0.037f, kTallSkin, 10);
     const Vector3 wrist(0, -upper - fore, 0.04f);
     const float hand = length - upper - fore;
-    b.ellipsoid(wrist + Vector3(0, -hand * 0.25f, 0), {0.03f, hand * 0.28f, 0.055f}, kGreySkin, 10);
+    b.ellipsoid(wrist + Vector3(0, -hand * 0.25f, 0), {0.03f, hand * 0.28f, 0.055f}, kTallSkin, 10);
     for (int f = 0; f < 4; ++f) {
         const float z = -0.04f + f * 0.027f;
         const Vector3 knuckle = wrist + Vector3(0, -hand * 0.45f, z);
         const Vector3 tip = wrist + Vector3(0.01f, -hand * 0.92f, z * 1.2f + 0.015f);
-        b.limb(knuckle, tip, 0.01f, kGreySkin, 6);
+        b.limb(knuckle, tip, 0.01f, kTallSkin, 6);
         if (claws) b.limb(tip, tip + Vector3(0, -hand * 0.1f, 0.02f), 0.006f, Color(0.2f, 0.17f, 0.12f), 5);
     }
 }
