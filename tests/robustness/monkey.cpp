@@ -118,7 +118,7 @@ private:
         cfg.dataDir = dataDir();
         cfg.game = game_;
         engine_ = std::make_unique<hex::Engine>(cfg);
-        engine_->log().setEcho(false);
+        engine_->log().setEcho(std::getenv("MONKEY_LOG") != nullptr);
         engine_->createSystems();
         hex::SceneLoader::install(*engine_, cfg.dataDir);
         const std::string& first = opt_.scenes[rng_() % opt_.scenes.size()];
