@@ -1,12 +1,9 @@
 #include "game/atmosphere/FlashlightOff.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Light.h"
@@ -18,13 +15,15 @@
 namespace game {
 
 namespace {
-constexpr float kDim[] = {0.29f, 0.33f, 0.38f};
-constexpr float kBright[] = {0.74f, 0.87f, 1.0f};
+// The outage's two lit colours are the house's usual ambient ("bright") and a dimmer one. This house
+// is dark, so the light comes back to the ambient it had, and "dim" keeps the same ratio to it.
+constexpr float kDimOfBright[] = {0.29f / 0.74f, 0.33f / 0.87f, 0.38f / 1.0f};
 }  // namespace
 
 void FlashlightOff::onTriggerEnter(hex::Collider& other) {
     if (fired_ || !other.object().compareTag(tags("Player"))) return;
     fired_ = true;
+    if (auto* render = engine().system<hex::RenderSystem>()) normal_ = render->ambient();
     reduced_ = engine().prefs().getInt(settings::kReducedFlicker, 0) == 1;
     if (auto* holder = animationHolder.get())
         if (auto* anim = holder->getComponent<hex::Animation>()) anim->stop(kHeadBobClip);
@@ -39,12 +38,12 @@ void FlashlightOff::onTriggerEnter(hex::Collider& other) {
 
 hex::Routine FlashlightOff::flickerLight() {
     bank("flickerLight");
-    ambient(kDim[0], kDim[1], kDim[2]);
+    dim();
     co_await wait(0.1f);
     // Reduced flicker drops the two quick flashes; the dark still falls at the same moment.
-    if (!reduced_) ambient(kBright[0], kBright[1], kBright[2]);
+    if (!reduced_) bright();
     co_await wait(0.1f);
-    if (!reduced_) ambient(kDim[0], kDim[1], kDim[2]);
+    if (!reduced_) dim();
     co_await wait(0.1f);
     ambient(0, 0, 0);
     if (auto* light = flashlight.get()) light->setEnabled(false);
@@ -55,7 +54,7 @@ hex::Routine FlashlightOff::flickerLight() {
 }
 
 hex::Routine FlashlightOff::LightOn() {
-    ambient(kBright[0], kBright[1], kBright[2]);
+    bright();
     if (auto* light = flashlight.get()) light->setEnabled(true);
     co_await wait(1.5f);
     setActive(face, true);
@@ -80,12 +79,16 @@ void FlashlightOff::ambient(float red, float green, float blue) {
     render->setAmbient(c);
 }
 
+void FlashlightOff::dim() {
+    ambient(normal_.r * kDimOfBright[0], normal_.g * kDimOfBright[1], normal_.b * kDimOfBright[2]);
+}
+
+void FlashlightOff::bright() {
+    ambient(normal_.r, normal_.g, normal_.b);
+}
+
 void FlashlightOff::bank(const std::string& operation) {
-    auto* holder = soundHolder.get();
-    hex::Component* sounds = holder ? holder->getComponent("PlaySounds") : nullptr;
-    const hex::OperationInfo* op = sounds ? sounds->type().operation(operation) : nullptr;
-    if (!op) return;
-    op->call(*sounds, nlohmann::json());
+    sounds_.call(soundHolder, operation);
 }
 
 void FlashlightOff::setActive(const hex::Ref<hex::SceneObject>& o, bool on) {

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "game/support/SoundPlay.h"
 
 namespace hex {
 class Light;
@@ -33,6 +35,8 @@ private:
     hex::Routine flickerLight();
     hex::Routine LightOn();
     void ambient(float red, float green, float blue);
+    void dim();
+    void bright();
     /// A parameterless operation of the sound bank on soundHolder; nothing when it or the bank is absent.
     void bank(const std::string& operation);
     void setActive(const hex::Ref<hex::SceneObject>& o, bool on);
@@ -40,6 +44,8 @@ private:
 
     bool fired_ = false;
     bool reduced_ = false;
+    hex::Color normal_{0.74f, 0.87f, 1.0f, 1};  // the ambient as the player walked in
+    sound::BankCall sounds_;
 };
 
 }  // namespace game

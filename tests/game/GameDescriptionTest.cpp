@@ -1,6 +1,7 @@
 // What the game tells the engine: every scene file is in its build list (so --scene can name them),
 // the difficulty is chosen in one call, and the script harness's stick finger belongs to one harness
 // and ends with it, so the next engine's stick starts from a finger that is up.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,7 +56,8 @@ TEST(GameDescription, ChoosingADifficultySetsExactlyItsFlag) {
 // The level, an engine per round: the harness's `stick` must press the stick in each, although the
 // round before ended with its finger still down.
 TEST(GameDescription, EachHarnessHoldsTheStickWithAFingerOfItsOwn) {
-    const fs::path prefs = fs::temp_directory_path() / "hexhouse-game-description-test.json";
+    const fs::path prefs = fs::temp_directory_path() /
+                            ("hexhouse-game-description-test-" + std::to_string(::getpid()) + ".json");
     for (int round = 0; round < 2; ++round) {
         fs::remove(prefs);
         EngineConfig cfg;

@@ -79,7 +79,11 @@ TEST(Flashlight, TenMinutesOfFlickerKeepTheirDelaysAndEndOnTheLightsOwnIntensity
 }
 
 TEST(Flashlight, TheOutageHoldsThePlayerInTheDarkShowsTheFaceAndGivesControlBack) {
-    const Color dim{0.29f, 0.33f, 0.38f, 1}, bright{0.74f, 0.87f, 1.0f, 1}, black{0, 0, 0, 1};
+    // The house's own dark ambient: the light comes back to it, and the dim step keeps the ratio of the
+    // outage's dim colour (0.29, 0.33, 0.38) to its bright one (0.74, 0.87, 1).
+    const Color house{0.06f, 0.065f, 0.09f, 1};
+    const Color bright = house, black{0, 0, 0, 1};
+    const Color dim{house.r * (0.29f / 0.74f), house.g * (0.33f / 0.87f), house.b * (0.38f / 1.0f), 1};
     struct Case {
         bool reduced;
         std::vector<Color> ambients;  // in order, from the entry
@@ -109,6 +113,7 @@ TEST(Flashlight, TheOutageHoldsThePlayerInTheDarkShowsTheFaceAndGivesControlBack
             // soundHolder and animationHolder left empty: those steps do nothing, the rest still run.
         });
         auto* render = w.engine().system<RenderSystem>();
+        render->setAmbient(house);
         // Sampled before every frame from the start: the entry comes somewhere along the walk in.
         const Color before = render->ambient();
         std::vector<Color> ambients{before};
