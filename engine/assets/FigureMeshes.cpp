@@ -13,8 +13,6 @@
 namespace hex::assets {
 namespace {
 
-std::shared_ptr<Mesh> finish(MeshBuilder& b, const char* name) { return std::make_shared<Mesh>(b.take(name)); }
-
 const Color kHair(0.035f, 0.032f, 0.03f);
 const Color kHollow(0.01f, 0.008f, 0.008f);
 const Color kGhostSkin(0.7f, 0.73f, 0.72f);
@@ -62,7 +60,7 @@ std::shared_ptr<Mesh> hexmorraBody() {
     }
     b.limb({0, 1.12f, 0}, {0, 1.25f, 0.01f}, 0.032f, kGhostSkin, 10);  // neck
     b.ellipsoid({0, 1.11f, 0.02f}, {0.11f, 0.025f, 0.07f}, kDressShade, 12);  // collar
-    return finish(b, "hexmorra_body");
+    return b.takeShared("hexmorra_body");
 }
 
 std::shared_ptr<Mesh> hexmorraHead() {
@@ -84,7 +82,7 @@ std::shared_ptr<Mesh> hexmorraHead() {
     }
     for (float x : {-0.06f, 0.0f, 0.06f})
         b.limb(head + Vector3(x, 0.06f, -0.07f), head + Vector3(x * 1.3f, -0.5f, -0.1f), 0.045f, kHair, 8);
-    return finish(b, "hexmorra_head");
+    return b.takeShared("hexmorra_head");
 }
 
 std::shared_ptr<Mesh> hexmorraArm() {
@@ -94,7 +92,7 @@ std::shared_ptr<Mesh> hexmorraArm() {
     b.limb({0, -0.05f, 0}, {0.004f, -0.27f, 0.0f}, 0.026f, kGhostSkin, 10);
     b.limb({0.004f, -0.27f, 0.0f}, {0.008f, -0.5f, 0.015f}, 0.021f, kGhostSkin, 10);
     hangingHand(b, {0.008f, -0.5f, 0.015f}, 0.06f, 0.12f, 0.0065f, kGhostSkin);
-    return finish(b, "hexmorra_arm");
+    return b.takeShared("hexmorra_arm");
 }
 
 // ---- The second stalker: a gaunt man of 1.95 m in a black suit too big for him. ----
@@ -111,7 +109,7 @@ std::shared_ptr<Mesh> stalkerBody() {
     b.ellipsoid({0, 1.59f, 0.02f}, {0.075f, 0.03f, 0.065f}, Color(0.55f, 0.53f, 0.48f), 12);       // collar
     b.limb({0, 1.6f, 0.0f}, {0, 1.72f, 0.025f}, 0.038f, kDeadGrey, 10);                              // neck
     for (float x : {-0.08f, 0.08f}) b.ellipsoid({x, 1.5f, 0.02f}, {0.09f, 0.05f, 0.08f}, kSuit, 10);  // bony shoulders
-    return finish(b, "stalker_body");
+    return b.takeShared("stalker_body");
 }
 
 std::shared_ptr<Mesh> stalkerLeg() {
@@ -120,7 +118,7 @@ std::shared_ptr<Mesh> stalkerLeg() {
     b.limb({0, 0, 0}, {0, -0.48f, 0.01f}, 0.058f, kSuit, 10);
     b.limb({0, -0.48f, 0.01f}, {0, -0.92f, -0.01f}, 0.048f, kSuit, 10);
     b.ellipsoid({0, -0.945f, 0.05f}, {0.045f, 0.035f, 0.13f}, Color(0.03f, 0.03f, 0.03f), 12);
-    return finish(b, "stalker_leg");
+    return b.takeShared("stalker_leg");
 }
 
 std::shared_ptr<Mesh> stalkerHead() {
@@ -138,7 +136,7 @@ std::shared_ptr<Mesh> stalkerHead() {
     b.limb(head + Vector3(0, 0.0f, 0.094f), head + Vector3(0, -0.04f, 0.105f), 0.012f, kDeadGrey, 6);  // nose
     b.ellipsoid(head + Vector3(0, -0.085f, 0.083f), {0.036f, 0.008f, 0.01f}, kHollow, 10);
     b.ellipsoid(head + Vector3(0, 0.045f, -0.015f), {0.078f, 0.09f, 0.09f}, Color(0.2f, 0.2f, 0.19f), 16);  // hair
-    return finish(b, "stalker_head");
+    return b.takeShared("stalker_head");
 }
 
 std::shared_ptr<Mesh> stalkerArm() {
@@ -148,7 +146,7 @@ std::shared_ptr<Mesh> stalkerArm() {
     b.limb({0, -0.33f, -0.01f}, {0, -0.6f, 0.02f}, 0.04f, kSuit, 10);
     b.limb({0, -0.58f, 0.02f}, {0, -0.67f, 0.025f}, 0.022f, kDeadGrey, 8);
     hangingHand(b, {0, -0.67f, 0.025f}, 0.075f, 0.17f, 0.008f, kDeadGrey);
-    return finish(b, "stalker_arm");
+    return b.takeShared("stalker_arm");
 }
 
 // ---- ThornelMan: a floating figure of rags, 2.1 m, no feet; the rags end in strips over nothing. ----
@@ -170,7 +168,7 @@ std::shared_ptr<Mesh> thornelBody() {
         const float y = 0.9f + i * 0.15f;
         b.limb({-0.12f + 0.05f * i, y, 0.14f}, {-0.02f + 0.04f * i, y - 0.12f, 0.15f}, 0.012f, kRagDark, 6);
     }
-    return finish(b, "thornel_body");
+    return b.takeShared("thornel_body");
 }
 
 std::shared_ptr<Mesh> thornelHead() {
@@ -182,7 +180,7 @@ std::shared_ptr<Mesh> thornelHead() {
     b.ellipsoid(face, {0.07f, 0.095f, 0.06f}, kDeadGrey, 16);
     for (float x : {-0.028f, 0.028f}) b.ellipsoid(face + Vector3(x, 0.02f, 0.045f), {0.02f, 0.024f, 0.02f}, kHollow, 10);
     b.ellipsoid(face + Vector3(0, -0.05f, 0.05f), {0.024f, 0.03f, 0.015f}, kHollow, 10);
-    return finish(b, "thornel_head");
+    return b.takeShared("thornel_head");
 }
 
 std::shared_ptr<Mesh> thornelArm() {
@@ -193,7 +191,7 @@ std::shared_ptr<Mesh> thornelArm() {
         b.limb({0, -0.35f, 0.0f}, {0.03f * (i - 1), -0.55f - 0.05f * i, 0.03f * (i - 1)}, 0.025f, kRagDark, 6);
     b.limb({0, -0.4f, 0.02f}, {0, -0.72f, 0.05f}, 0.022f, kDeadGrey, 8);
     hangingHand(b, {0, -0.72f, 0.05f}, 0.08f, 0.22f, 0.0075f, kDeadGrey, 5);
-    return finish(b, "thornel_arm");
+    return b.takeShared("thornel_arm");
 }
 
 // ---- The baby monster: a pale baby the size of a dog, on all fours, head far too big. ----
@@ -208,7 +206,7 @@ std::shared_ptr<Mesh> babyBody() {
     b.ellipsoid({0, 0.34f, 0.14f}, {0.11f, 0.1f, 0.1f}, kDeadGrey, 12);  // neck fold
     for (int i = 0; i < 3; ++i)  // ribs showing on the flank
         for (float x : {-0.18f, 0.18f}) b.ellipsoid({x, 0.3f, 0.02f - i * 0.07f}, {0.03f, 0.08f, 0.012f}, kDeadGrey, 8);
-    return finish(b, "baby_body");
+    return b.takeShared("baby_body");
 }
 
 std::shared_ptr<Mesh> babyHead() {
@@ -229,7 +227,7 @@ std::shared_ptr<Mesh> babyHead() {
         b.limb(head + Vector3(x, -0.05f, 0.19f), head + Vector3(x, -0.075f, 0.2f), 0.007f, kTooth, 6);
         b.limb(head + Vector3(x + 0.012f, -0.125f, 0.19f), head + Vector3(x + 0.012f, -0.1f, 0.2f), 0.006f, kTooth, 6);
     }
-    return finish(b, "baby_head");
+    return b.takeShared("baby_head");
 }
 
 std::shared_ptr<Mesh> babyArm() {
@@ -242,7 +240,7 @@ std::shared_ptr<Mesh> babyArm() {
     for (int f = 0; f < 4; ++f)
         b.limb(hand + Vector3(-0.03f + f * 0.02f, -0.01f, 0.07f), hand + Vector3(-0.035f + f * 0.022f, -0.015f, 0.11f),
                0.009f, kDeadGrey, 6);
-    return finish(b, "baby_arm");
+    return b.takeShared("baby_arm");
 }
 
 std::shared_ptr<Mesh> babyLeg() {
@@ -252,7 +250,7 @@ std::shared_ptr<Mesh> babyLeg() {
     b.limb({0, 0, 0}, knee, 0.07f, kGreySkin, 10);
     b.limb(knee, ankle, 0.05f, kGreySkin, 10);
     b.ellipsoid(ankle + Vector3(0, -0.01f, -0.04f), {0.04f, 0.035f, 0.06f}, kGreySkin, 10);
-    return finish(b, "baby_leg");
+    return b.takeShared("baby_leg");
 }
 
 // ---- The tall one: 2.1 m stooped, grey, the right arm reaching past its knee. ----
@@ -268,7 +266,7 @@ std::shared_ptr<Mesh> tallBody() {
     b.ellipsoid({0, 1.84f, -0.04f}, {0.18f, 0.1f, 0.12f}, kTallShade, 14);  // hunched back
     b.limb({0, 1.84f, 0.04f}, {0, 1.92f, 0.15f}, 0.05f, kTallSkin, 10);    // neck thrust forward
     b.ellipsoid({0, 1.2f, 0.01f}, {0.17f, 0.08f, 0.12f}, kRagDark, 12);    // a rag at the hips
-    return finish(b, "tall_body");
+    return b.takeShared("tall_body");
 }
 
 std::shared_ptr<Mesh> tallLeg() {
@@ -279,7 +277,7 @@ std::shared_ptr<Mesh> tallLeg() {
     b.ellipsoid({0, -1.125f, 0.06f}, {0.05f, 0.028f, 0.13f}, kTallSkin, 10);
     for (int t = 0; t < 4; ++t)
         b.limb({-0.03f + t * 0.02f, -1.13f, 0.15f}, {-0.035f + t * 0.023f, -1.14f, 0.2f}, 0.009f, kTallShade, 6);
-    return finish(b, "tall_leg");
+    return b.takeShared("tall_leg");
 }
 
 std::shared_ptr<Mesh> tallHead() {
@@ -294,7 +292,7 @@ std::shared_ptr<Mesh> tallHead() {
         const float x = -0.05f + t * 0.02f;
         b.limb(head + Vector3(x, -0.04f, 0.115f), head + Vector3(x, -0.058f, 0.12f), 0.0055f, kTooth, 6);
     }
-    return finish(b, "tall_head");
+    return b.takeShared("tall_head");
 }
 
 // One arm of the tall one; `length` is shoulder to fingertip. The long one has claws.
@@ -319,13 +317,13 @@ void tallArm(MeshBuilder& b, float length, bool claws) {
 std::shared_ptr<Mesh> tallArmShort() {
     MeshBuilder b;
     tallArm(b, 0.95f, false);
-    return finish(b, "tall_arm");
+    return b.takeShared("tall_arm");
 }
 
 std::shared_ptr<Mesh> tallArmLong() {
     MeshBuilder b;
     tallArm(b, 1.55f, true);
-    return finish(b, "tall_arm_long");
+    return b.takeShared("tall_arm_long");
 }
 
 }  // namespace

@@ -13,8 +13,6 @@
 namespace hex::assets {
 namespace {
 
-std::shared_ptr<Mesh> finish(MeshBuilder& b, const char* name) { return std::make_shared<Mesh>(b.take(name)); }
-
 const Color kHair(0.03f, 0.03f, 0.035f);
 const Color kDeadSkin(0.74f, 0.77f, 0.78f);
 const Color kHollow(0.0f, 0.0f, 0.0f);
@@ -73,13 +71,13 @@ void ghost(MeshBuilder& b, float height, const Color& dress, float hairLength, b
 std::shared_ptr<Mesh> ghostGirl() {
     MeshBuilder b;
     ghost(b, 1.3f, Color(0.86f, 0.86f, 0.83f), 0.55f, false);
-    return finish(b, "ghost_girl");
+    return b.takeShared("ghost_girl");
 }
 
 std::shared_ptr<Mesh> mother() {
     MeshBuilder b;
     ghost(b, 1.75f, Color(0.58f, 0.58f, 0.56f), 0.7f, true);
-    return finish(b, "mother");
+    return b.takeShared("mother");
 }
 
 std::shared_ptr<Mesh> babyMonster() {
@@ -121,7 +119,7 @@ std::shared_ptr<Mesh> babyMonster() {
         b.limb(knee, ankle, 0.05f, skin, 10);
         b.ellipsoid(ankle + Vector3(0, -0.01f, -0.04f), {0.04f, 0.035f, 0.06f}, skin, 10);
     }
-    return finish(b, "baby_monster");
+    return b.takeShared("baby_monster");
 }
 
 std::shared_ptr<Mesh> spider() {
@@ -141,7 +139,7 @@ std::shared_ptr<Mesh> spider() {
             b.limb(hip, knee, 0.0055f, leg, 6);
             b.limb(knee, foot, 0.0045f, leg, 6);
         }
-    return finish(b, "spider");
+    return b.takeShared("spider");
 }
 
 std::shared_ptr<Mesh> cockroach() {
@@ -159,7 +157,7 @@ std::shared_ptr<Mesh> cockroach() {
         }
         b.limb({side * 0.004f, 0.014f, 0.048f}, {side * 0.022f, 0.02f, 0.058f}, 0.0008f, dark, 4);  // feelers
     }
-    return finish(b, "cockroach");
+    return b.takeShared("cockroach");
 }
 
 }  // namespace

@@ -41,8 +41,6 @@ const Color kWalnut(0.62f, 0.52f, 0.44f);
 const Color kDeadSkin(0.74f, 0.77f, 0.78f);
 const Color kHollow(0.0f, 0.0f, 0.0f);
 
-std::shared_ptr<Mesh> finish(MeshBuilder& b, const std::string& name) { return std::make_shared<Mesh>(b.take(name)); }
-
 // A piece that stands on the floor: dust and grime gather where it meets it, darker toward y = 0.
 std::shared_ptr<Mesh> finishGrounded(MeshBuilder& b, const std::string& name) {
     Mesh m = b.take(name);
@@ -154,7 +152,7 @@ std::shared_ptr<Mesh> safeDoor() {
     b.bevelBox(key + Vector3(-0.022f, -0.035f, 0), key + Vector3(0.022f, 0.035f, 0.005f), 0.003f, kBrass);
     b.box(key + Vector3(-0.005f, -0.018f, 0.005f), key + Vector3(0.005f, 0.012f, 0.006f), kBlack);
     b.bevelBox({w * 0.3f, 0.22f, 0}, {w * 0.74f, 0.26f, 0.004f}, 0.002f, kBrass);
-    return finish(b, "safe_door");
+    return b.takeShared("safe_door");
 }
 
 // ---- the living room's sofa ----
@@ -213,7 +211,7 @@ std::shared_ptr<Mesh> bedFrame() {
 std::shared_ptr<Mesh> bedMattress() {
     MeshBuilder b;
     b.bevelBox({-0.46f, 0.34f, -0.93f}, {0.46f, 0.55f, 0.93f}, 0.05f, Color(0.92f, 0.9f, 0.84f));
-    return finish(b, "bed_mattress");
+    return b.takeShared("bed_mattress");
 }
 
 std::shared_ptr<Mesh> bedLinen() {
@@ -224,7 +222,7 @@ std::shared_ptr<Mesh> bedLinen() {
     b.bevelBox({-0.505f, 0.33f, -0.22f}, {0.505f, 0.61f, 0.96f}, 0.05f, blanket);
     b.rod({-0.5f, 0.6f, -0.24f}, {0.5f, 0.6f, -0.24f}, 0.04f, shade(sheet, 0.95f), 10);
     b.bevelBox(turned(at({-0.04f, 0.64f, -0.76f}), 6, {0, 1, 0}), {0.68f, 0.13f, 0.3f}, 0.06f, shade(sheet, 1.05f));
-    return finish(b, "bed_linen");
+    return b.takeShared("bed_linen");
 }
 
 // ---- wardrobe ----
@@ -290,7 +288,7 @@ std::shared_ptr<Mesh> drawer(const std::string& name, float w, float h, float de
         b.box({s * (w / 2 - 0.03f) - 0.005f, -h / 2 + 0.02f, -depth}, {s * (w / 2 - 0.03f) + 0.005f, h / 2 - 0.04f, -0.02f},
               inside);
     b.box({-w / 2 + 0.03f, -h / 2 + 0.02f, -depth}, {w / 2 - 0.03f, h / 2 - 0.04f, -depth + 0.01f}, inside);
-    return finish(b, name);
+    return b.takeShared(name);
 }
 
 // ---- bookshelf and its books ----
@@ -350,7 +348,7 @@ std::shared_ptr<Mesh> shelfBooks() {
             x = xe + 0.002f;
         }
     }
-    return finish(b, "shelf_books");
+    return b.takeShared("shelf_books");
 }
 
 // ---- chair and table ----
@@ -427,7 +425,7 @@ std::shared_ptr<Mesh> kitchenWorktop() {
     b.bevelBox({sx0, y0, z0}, {sx1, y1, sz0}, 0.004f, top);
     b.bevelBox({sx0, y0, sz1}, {sx1, y1, z1}, 0.004f, top);
     b.bevelBox({-w / 2, y1, z0}, {w / 2, y1 + 0.08f, z0 + 0.015f}, 0.004f, shade(top, 0.8f));  // upstand
-    return finish(b, "kitchen_worktop");
+    return b.takeShared("kitchen_worktop");
 }
 
 std::shared_ptr<Mesh> kitchenFittings() {
@@ -460,7 +458,7 @@ std::shared_ptr<Mesh> kitchenFittings() {
             b.add(makeLathe({{0, 0}, {rr, 0}, {rr, 0.01f}, {rr * 0.8f, 0.016f}, {rr * 0.3f, 0.018f}, {0, 0.018f}}, 14),
                   at({hx + bx, top + 0.012f, bz}), dark);
         }
-    return finish(b, "kitchen_fittings");
+    return b.takeShared("kitchen_fittings");
 }
 
 std::shared_ptr<Mesh> wallUnits() {
@@ -479,7 +477,7 @@ std::shared_ptr<Mesh> wallUnits() {
         b.add(makeLathe({{0, 0}, {r, 0}, {r, 0.1f}, {r * 0.9f, 0.11f}, {0, 0.11f}}, 10), at({x, y, -0.02f}),
               vary(Color(0.6f, 0.58f, 0.5f), k, 396, 0.4f));
     }
-    return finish(b, "wall_units");
+    return b.takeShared("wall_units");
 }
 
 // In the door's hinge frame: hinge on x = 0, front face on z = 0; `side` +1 hangs to +x, -1 to -x.
@@ -491,7 +489,7 @@ std::shared_ptr<Mesh> cabinetDoor(const std::string& name, float w, float h, flo
     b.bevelBox({x0 + border, -h / 2 + border, -0.004f}, {x1 - border, h / 2 - border, 0.008f}, 0.012f,
                shade(colour, 0.94f));
     barHandle(b, {side * (w - 0.045f), 0, 0}, std::min(0.13f, h * 0.4f), true, Color(0.55f, 0.52f, 0.46f));
-    return finish(b, name);
+    return b.takeShared(name);
 }
 
 // ---- bathroom ----
@@ -607,7 +605,7 @@ std::shared_ptr<Mesh> crtTelevision() {
     // Rabbit-ear aerial.
     b.ellipsoid({0, 1.08f, -0.05f}, {0.06f, 0.025f, 0.05f}, bezel, 10);
     for (float s : {-1.0f, 1.0f}) b.rod({s * 0.01f, 1.09f, -0.05f}, {s * 0.28f, 1.46f, -0.1f}, 0.004f, kNickel, 5);
-    return finish(b, "crt_television");
+    return b.takeShared("crt_television");
 }
 
 // ---- study: computer desk, the computer, its monitor ----
@@ -656,7 +654,7 @@ std::shared_ptr<Mesh> crtMonitor() {
     b.bevelBox({-0.14f, 0.1f, -0.18f}, {0.14f, 0.36f, -0.12f}, 0.02f, shade(kBeige, 0.9f));
     b.bevelBox({-0.18f, 0.1f, 0.045f}, {0.18f, 0.38f, 0.058f}, 0.008f, shade(kBeige, 0.5f));
     b.bevelBox({0.15f, 0.075f, 0.05f}, {0.17f, 0.085f, 0.055f}, 0.001f, Color(0.3f, 0.06f, 0.04f));  // dead power light
-    return finish(b, "crt_monitor");
+    return b.takeShared("crt_monitor");
 }
 
 // ---- nursery ----
@@ -693,7 +691,7 @@ std::shared_ptr<Mesh> babyBedLinen() {
     b.ellipsoid({0, 0.515f, -0.44f}, {0.014f, 0.008f, 0.01f}, kHollow, 8);
     for (float side : {-1.0f, 1.0f})
         b.limb({side * 0.1f, 0.45f, -0.26f}, {side * 0.13f, 0.47f, -0.1f}, 0.025f, kDeadSkin, 8);  // arms on top
-    return finish(b, "baby_bed_linen");
+    return b.takeShared("baby_bed_linen");
 }
 
 std::shared_ptr<Mesh> doll() {
@@ -719,7 +717,7 @@ std::shared_ptr<Mesh> doll() {
         b.limb({s * 0.04f, 0.03f, 0.05f}, {s * 0.045f, 0.028f, 0.19f}, 0.021f, Color(0.78f, 0.76f, 0.7f), 8);
         b.ellipsoid({s * 0.045f, 0.026f, 0.215f}, {0.022f, 0.024f, 0.03f}, kBlack, 8);  // shoes
     }
-    return finish(b, "doll");
+    return b.takeShared("doll");
 }
 
 // ---- the rest of the house ----
@@ -734,7 +732,7 @@ std::shared_ptr<Mesh> pictureFrame() {
         b.bevelBox({-0.52f, s < 0 ? -0.52f : 0.48f, -0.5f}, {0.52f, s < 0 ? -0.48f : 0.52f, 0.7f}, 0, shade(gilt, 0.7f));
         b.bevelBox({s < 0 ? -0.52f : 0.48f, -0.48f, -0.5f}, {s < 0 ? -0.48f : 0.52f, 0.48f, 0.7f}, 0, shade(gilt, 0.7f));
     }
-    return finish(b, "picture_frame");
+    return b.takeShared("picture_frame");
 }
 
 std::shared_ptr<Mesh> mirrorFrame() {
@@ -748,7 +746,7 @@ std::shared_ptr<Mesh> mirrorFrame() {
     }
     b.bevelBox({-0.16f, h / 2 - 0.01f, -0.015f}, {0.16f, h / 2 + 0.06f, 0.012f}, 0.012f, shade(wood, 0.9f));  // crest
     b.bevelBox({-w / 2 + bw, -h / 2 + bw, -0.015f}, {w / 2 - bw, h / 2 - bw, 0.0f}, 0, shade(wood, 0.4f));
-    return finish(b, "mirror_frame");
+    return b.takeShared("mirror_frame");
 }
 
 std::shared_ptr<Mesh> crate() {
@@ -798,7 +796,7 @@ std::shared_ptr<Mesh> displayChina() {
         b.add(makeLathe({{0, 0}, {0.03f, 0}, {0.045f, 0.07f}, {0.04f, 0.07f}, {0.026f, 0.008f}, {0, 0.008f}}, 12), at(c), china);
         b.add(makeLathe({{0, 0}, {0.07f, 0}, {0.075f, 0.008f}, {0, 0.008f}}, 14), at(c - Vector3(0, 0.008f, 0)), china);
     }
-    return finish(b, "display_china");
+    return b.takeShared("display_china");
 }
 
 // In the door's hinge frame: hinge on x = 0, front face on z = 0.0025; the glass is its own part.
@@ -812,7 +810,7 @@ std::shared_ptr<Mesh> glassDoor(const std::string& name, float w, float h, float
     b.bevelBox({x1 - 0.05f, -h / 2 + 0.06f, z0}, {x1, h / 2 - 0.06f, z1}, 0.006f, vary(wood, 2, 481));
     b.bevelBox({x0 + 0.05f, -0.01f, z0 + 0.005f}, {x1 - 0.05f, 0.01f, z1 - 0.005f}, 0.004f, wood);  // glazing bar
     knob(b, {side * (w - 0.06f), 0, z1}, 0.014f, kBrass);
-    return finish(b, name);
+    return b.takeShared(name);
 }
 
 std::shared_ptr<Mesh> hallTable() {

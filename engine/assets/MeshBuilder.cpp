@@ -297,4 +297,8 @@ Mesh MeshBuilder::take(const std::string& name) {
     return out;
 }
 
+std::shared_ptr<Mesh> MeshBuilder::takeShared(const std::string& name) {
+    return std::make_shared<Mesh>(take(name));
+}
+
 }  // namespace hex::assets

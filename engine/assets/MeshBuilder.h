@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,8 @@ public:
     /// A round rod (capped cylinder) of `radius` from a to b.
     void rod(Vector3 a, Vector3 b, float radius, const Color& colour, int sides = 8);
     Mesh take(const std::string& name);
+    /// The same, ready to hand to the asset library.
+    std::shared_ptr<Mesh> takeShared(const std::string& name);
 
 private:
     Mesh mesh_;
