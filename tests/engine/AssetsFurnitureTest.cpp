@@ -31,7 +31,9 @@ TEST(AssetsBevelBox, CutsEveryEdgeAndCornerAndKeepsItsBounds) {
     EXPECT_EQ(facings.size(), 26u);
     // Uvs are the position in metres across the face, so a texture keeps its scale on any box.
     for (size_t i = 0; i < m.positions.size(); ++i)
-        if (std::abs(m.normals[i].z) > 0.99f) EXPECT_EQ(m.uvs[i], Vector2(m.positions[i].x, m.positions[i].y));
+        if (std::abs(m.normals[i].z) > 0.99f) {
+            EXPECT_EQ(m.uvs[i], Vector2(m.positions[i].x, m.positions[i].y));
+        }
 }
 
 TEST(AssetsBevelBox, ABevelTooLargeForAThinBoardIsClampedAndNoneGivesAPlainBox) {

@@ -61,7 +61,9 @@ TEST_F(PhysicsEdge, CollidersBeyondTheEdgesStayOutWithOneWarning) {
         const std::string name = std::string("'") + c.what + "'";
         const size_t at = log.find(name);
         EXPECT_EQ(at != std::string::npos, !c.inWorld) << c.what << "\n" << log;
-        if (at != std::string::npos) EXPECT_EQ(log.find(name, at + 1), std::string::npos) << "once: " << c.what;
+        if (at != std::string::npos) {
+            EXPECT_EQ(log.find(name, at + 1), std::string::npos) << "once: " << c.what;
+        }
     }
     EXPECT_NE(log.find("10 km from the origin, 1 km across"), std::string::npos) << log;
 }

@@ -59,7 +59,9 @@ TEST(UrlCheck, OnlyHttpAddressesOfNamedHostsPass) {
 TEST(UrlCheck, TheBuildsOwnLinksPassTheCheck) {
     const Application::Links links = Application::Links::ofThisBuild();
     for (const std::string& url : {links.makerWebPage, links.makerStorePage, links.gameStorePage})
-        if (!url.empty()) EXPECT_EQ(Application::urlProblem(url), "") << url;
+        if (!url.empty()) {
+            EXPECT_EQ(Application::urlProblem(url), "") << url;
+        }
 }
 
 const Application::Links kLinks = {"https://maker.example.org/", "https://store.example.com/dev?id=maker",

@@ -51,7 +51,9 @@ TEST_P(EveryClip, IsHeardUnclippedAndStartsAndEndsAtSilence) {
     ASSERT_GE(caption.size(), 3u);
     EXPECT_EQ(caption.front(), '[');
     EXPECT_EQ(caption.back(), ']');
-    if (GetParam().rfind("music_", 0) == 0) EXPECT_EQ(caption.rfind("[music: ", 0), 0u) << caption;
+    if (GetParam().rfind("music_", 0) == 0) {
+        EXPECT_EQ(caption.rfind("[music: ", 0), 0u) << caption;
+    }
 }
 
 // Only the clips made to loop: a clip that plays once has no loop point to test.

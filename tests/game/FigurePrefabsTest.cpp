@@ -192,7 +192,9 @@ TEST_F(FigurePrefabs, TheGirlAndTheRagsHangAboveTheFloorTheOthersStandOnIt) {
         // The body collider holds the whole figure's height.
         auto* cap = figure(c.figure).getComponent<CapsuleCollider>();
         ASSERT_NE(cap, nullptr) << c.figure;
-        if (cap->direction == 1) EXPECT_GE(cap->center.y + cap->height * 0.5f, hi - 0.15f) << c.figure;
+        if (cap->direction == 1) {
+            EXPECT_GE(cap->center.y + cap->height * 0.5f, hi - 0.15f) << c.figure;
+        }
     }
 }
 
