@@ -495,11 +495,13 @@ Buffer musicDrone() {
         const float low = a1(55.0f) + a2(55.25f) + 0.6f * c1(77.75f);  // A beating against itself, and a flat fifth
         const float shimmer = hi1(880.0f + 3 * fastSin(x)) * (0.5f + 0.5f * fastSin(x * 4));
         // It breathes slowly, never down to silence: this is what is heard under the whole game.
-        const float breathe = 0.6f - 0.4f * fastCos(x);
-        const float y = breathe * (0.35f * lp(low) + 0.04f * shimmer);
+        const float breathe = 0.75f - 0.25f * fastCos(x);
+        // Gently saturated: a dense drone that sits at its level in the mix without loud peaks.
+        const float y = std::tanh(breathe * (0.5f * lp(low) + 0.06f * shimmer));
         if (i >= 0) b[k] = y;
     }
-    finishLoop(b, 0.5f);
+    // Near full scale: the scene plays it at 0.3 at most, which lands it near -24 dBFS in the mix.
+    finishLoop(b, 0.9f);
     return b;
 }
 
