@@ -11,5 +11,7 @@ inline constexpr char kMusicStatus[] = "musicStatus";        // int: 0 music on,
 inline constexpr char kReducedFlicker[] = "ReducedFlicker";
 /// int, 1 = a line at the bottom of the screen says what is heard and from where.
 inline constexpr char kCaptions[] = "Captions";
+/// int, 0 = no dot at the screen's centre when what the player looks at can be tapped (on unless 0).
+inline constexpr char kTapHint[] = "TapHint";
 
 }  // namespace game::settings
