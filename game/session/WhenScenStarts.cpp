@@ -6,6 +6,7 @@
 #include "engine/core/Registration.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/health/PlayerHealth.h"
 #include "game/session/BetweenScenesValues.h"
 #include "game/session/KeptSensitivity.h"
 #include "game/support/SettingsKeys.h"
@@ -16,10 +17,11 @@ namespace game {
 namespace {
 
 // Typed rows for the tuned behaviours in the game; the others wait by name for their class.
-const std::vector<TuningRow<WhenScenStarts>> kTuning = {};
+const std::vector<TuningRow<WhenScenStarts>> kTuning = {
+    HEX_TUNING(WhenScenStarts::playerHealth, PlayerHealth, BabyDamage, 10, 25, 45),
+};
 
 const std::vector<AwaitedTuningRow<WhenScenStarts>> kAwaitedTuning = {
-    {&WhenScenStarts::playerHealth, "PlayerHealth", "BabyDamage", 10, 25, 45},
     {&WhenScenStarts::hexmorra, "NPCMovement", "killTime", 10, 25, 50},
     {&WhenScenStarts::hexmorra, "NPCMovement", "killTimeLong", 5, 12.5f, 25},
     {&WhenScenStarts::thornelman, "NPCMovement2", "killTime", 10, 25, 50},

@@ -1,0 +1,246 @@
+#include "game/health/PlayerHealth.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "engine/ads/AdsSystem.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Registration.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/ads/PlayAds.h"
+#include "game/atmosphere/PlayMusic.h"
+#include "game/player/FPSControllerNEW.h"
+#include "game/player/Footsteps.h"
+#include "game/player/NewJoystickScript.h"
+
+namespace game {
+
+namespace {
+
+const std::string kDeathClip = "PlayerDie";
+const std::string kBabyIdleClip = "idle";
+constexpr float kDeathClipSpeed = 0.8f;
+constexpr float kBiteHold = 0.2f;
+constexpr float kPullBeforePause = 0.5f, kPullPause = 2;
+
+/// Points moved by `delta`, kept a finite number: a rate or a frame that is not a number changes
+/// nothing, and a huge one stops at the largest float instead of running off to infinity (where the
+/// next sum would be no number at all).
+float movedBy(float points, float delta) {
+    if (std::isnan(delta)) return points;
+    const float moved = points + delta;
+    if (std::isnan(moved)) return points;
+    return std::clamp(moved, -FLT_MAX, FLT_MAX);
+}
+
+}  // namespace
+
+void PlayerHealth::start() {
+    startingHealth = 100;
+    decayModifier = startingHealth / healthDecayRate;
+    SetHealth(100);
+    playerStop.reset(engine().scenes().find("Main Camera"));
+    if (auto* camera = playerStop.get())
+        playerStopscript.reset(dynamic_cast<hex::Behaviour*>(camera->getComponent("CameraFollowExample")));
+    if (auto* blood = bloodScreenHexmorra.get()) blood->setAlpha(0);
+    health = maxHealth;
+}
+
+float PlayerHealth::frameTime() const {
+    const float dt = time().deltaTime;
+    return std::isfinite(dt) && dt > 0 ? dt : 0;
+}
+
+void PlayerHealth::update() {
+    const float step = healthDecayRate * frameTime();
+
+    // The blood overlay clears while nothing hurts; its last step may overshoot 100 a little.
+    if (!playerDamage && tempHealth < 100) {
+        tempHealth = movedBy(tempHealth, step);
+        setOverlayAlpha(bloodScreenHexmorra, tempHealth);
+    }
+
+    // Only the ghost girl's gaze lasts between her calls; the second stalker renews it each frame.
+    if (!hexmorraActive) HealthIncreaseBlood();
+
+    target.reset(engine().scenes().find("LookAt"));
+
+    if (fadeMusic) {
+        music(screenSoundHolderHexmorra, false);
+        music(screenSoundHolderThornelman, false);
+    }
+
+    if (health >= 100) {
+        healthFull = true;
+        health = 100;
+    } else if (health <= 0 && !deadPlayer) {
+        playerDead();
+    }
+
+    // The bite overlay fades at the same speed; clear again, it is switched off.
+    if (playerBitenFade) {
+        tempHealth = movedBy(tempHealth, step);
+        setOverlayAlpha(biteScreen, tempHealth);
+        if (tempHealth >= 100) {
+            tempHealth = 100;
+            playerBitenFade = false;
+            playerBiten = true;
+            if (auto* bite = biteScreen.get()) bite->setEnabled(false);
+        }
+    }
+}
+
+void PlayerHealth::SetHealth(float value) {
+    if (auto* slider = healthSlider.get()) slider->setValue(value);
+}
+
+void PlayerHealth::babyBitePlayer() {
+    hex::AudioSource::playClipAtPoint(engine(), playerGethit, transform().position());
+    HealthDecrease();
+}
+
+void PlayerHealth::HealthDecrease() {
+    playerDamage = true;
+    healthFull = false;
+    if (auto* bite = biteScreen.get()) bite->setEnabled(true);
+    playerBiten = true;
+    health = movedBy(health, -BabyDamage);
+    tempHealth = movedBy(tempHealth, -BabyDamage);
+    setOverlayAlpha(biteScreen, tempHealth);
+    HealthIncreaseBite();
+}
+
+void PlayerHealth::HealthDecreaseBlood() {
+    playerDamage = true;
+    const float step = healthDecayRate * frameTime();
+    health = movedBy(health, -step);
+    tempHealth = movedBy(tempHealth, -step);
+    music(hexmorraActive ? screenSoundHolderHexmorra : screenSoundHolderThornelman, true);
+    SetHealth(health);
+    // While the gaze lasts the overlay shows the health lost, not its own level.
+    setOverlayAlpha(bloodScreenHexmorra, health);
+}
+
+void PlayerHealth::HealthIncreaseBite() { startRoutine(biteHold()); }
+
+hex::Routine PlayerHealth::biteHold() {
+    co_await wait(kBiteHold);
+    playerRiven = false;
+    playerBitenFade = true;
+    playerBiten = false;
+}
+
+void PlayerHealth::HealthIncreaseBlood() {
+    playerDamage = false;
+    music(screenSoundHolderHexmorra, false);
+    music(screenSoundHolderThornelman, false);
+    SetHealth(health);
+}
+
+void PlayerHealth::playerDead() { startRoutine(deathSequence()); }
+
+hex::Routine PlayerHealth::deathSequence() {
+    deadPlayer = true;
+    FPSControllerNEW* walk = nullptr;
+    if (auto* body = stopWalk.get()) walk = body->getComponent<FPSControllerNEW>();
+    if (walk) walk->playerDead = true;
+    // When the baby's chaser is in the game, it lets go here if the ghost girl is active:
+    // AIfollow.stopfollowPlayer(), attackingPlayer = false, then its randomNavAfterAttack.
+    if (auto* holder = babyAnimHolder.get())
+        if (auto* anim = holder->getComponent<hex::Animation>()) anim->crossFade(kBabyIdleClip);
+    health = 0;
+    hex::Animation* clips = nullptr;
+    if (auto* holder = animationHolder.get()) {
+        if (auto* steps = holder->getComponent<Footsteps>()) steps->stopwalk();
+        clips = holder->getComponent<hex::Animation>();
+    }
+    if (walk) walk->forwardSpeed = walk->backwardSpeed = walk->sidestepSpeed = 0;
+    if (auto* look = playerStopscript.get()) look->setEnabled(false);
+    if (auto* holder = joystickReset.get())
+        if (auto* stick = holder->getComponent<NewJoystickScript>()) stick->resetJoystick();
+    setActive(joystickMovement, false);
+    setActive(swipeMovement, false);
+    setActive(OptionButton, false);
+    // No trigger that waits for the player reacts to the dead body.
+    if (auto* body = stopWalk.get()) body->setTag(std::string(tags("Untagged")));
+    if (clips) {
+        clips->stop(kHeadBobClip);
+        if (auto* fall = clips->state(kDeathClip)) fall->speed = kDeathClipSpeed;
+        clips->play(kDeathClip);
+    }
+    co_await wait(kBlackFadeAt);
+    if (auto* black = blackScreenEnd.get()) black->crossFadeAlpha(1, kBlackFadeLength, false);
+    GameOver();
+}
+
+void PlayerHealth::GameOver() { startRoutine(gameOverSequence()); }
+
+hex::Routine PlayerHealth::gameOverSequence() {
+    co_await wait(kGameOverTextAt - kBlackFadeAt);
+    setActive(gameOverText, true);
+    co_await wait(kFirstAdLoadAt - kGameOverTextAt);
+    loadInterstitial();
+    co_await wait(kMainMenuAt - kFirstAdLoadAt);
+    loadInterstitial();
+    if (auto* controller = gameController.get())
+        if (auto* ads = controller->getComponent<PlayAds>()) ads->toMainMenu();
+}
+
+void PlayerHealth::faceGhost() {
+    if (seeHexmorraFreeze || deadPlayer) return;
+    auto* aim = target.get();
+    auto* camera = hex::Camera::main(engine());
+    if (!aim || !camera) return;
+    const hex::Application& app = engine().app();
+    const hex::Vector3 eye = camera->screenToWorldPoint(
+        {static_cast<float>(app.screenWidth / 2), static_cast<float>(app.screenHeight / 2), camera->nearClipPlane});
+    const hex::Vector3 toward = aim->transform().position() - eye;
+    // Standing on the look point there is no way to turn.
+    if (glm::length(toward) > 1e-6f) {
+        const hex::Quaternion wanted = hex::Quaternion::lookRotation(toward);
+        const float turn = frameTime() * speed;
+        const float t = std::isfinite(turn) ? turn : 0;
+        transform().setRotation(hex::Quaternion::slerp(transform().rotation(), wanted, t));
+        if (auto* head = playerHead.get())
+            head->transform().setRotation(hex::Quaternion::slerp(head->transform().rotation(), wanted, t));
+    }
+    seeHexmorra();
+}
+
+void PlayerHealth::seeHexmorra() { startRoutine(pullPause()); }
+
+hex::Routine PlayerHealth::pullPause() {
+    co_await wait(kPullBeforePause);
+    seeHexmorraFreeze = true;
+    co_await wait(kPullPause);
+    seeHexmorraFreeze = false;
+}
+
+void PlayerHealth::setOverlayAlpha(const hex::Ref<hex::Image>& overlay, float level) {
+    if (auto* image = overlay.get()) image->setAlpha(hex::clamp01(1 - level / startingHealth));
+}
+
+void PlayerHealth::music(const hex::Ref<hex::SceneObject>& holder, bool up) {
+    if (auto* o = holder.get())
+        if (auto* scare = o->getComponent<PlayMusic>()) up ? scare->fadeUp() : scare->fadeDown();
+}
+
+void PlayerHealth::setActive(const hex::Ref<hex::SceneObject>& o, bool on) {
+    if (auto* target = o.get()) target->setActive(on);
+}
+
+void PlayerHealth::loadInterstitial() {
+    if (auto* ads = engine().system<hex::AdsSystem>()) ads->loadInterstitial();
+}
+
+HEX_REGISTER(PlayerHealth, Behaviour)
+
+}  // namespace game
