@@ -17,6 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "game/ads/PlayAds.h"
 #include "game/atmosphere/PlayMusic.h"
+#include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
 #include "game/player/NewJoystickScript.h"
@@ -49,7 +50,7 @@ void PlayerHealth::start() {
     SetHealth(100);
     playerStop.reset(engine().scenes().find("Main Camera"));
     if (auto* camera = playerStop.get())
-        playerStopscript.reset(dynamic_cast<hex::Behaviour*>(camera->getComponent("CameraFollowExample")));
+        playerStopscript.reset(camera->getComponent<CameraFollowExample>());
     if (auto* blood = bloodScreenHexmorra.get()) blood->setAlpha(0);
     health = maxHealth;
 }

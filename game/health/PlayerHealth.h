@@ -10,6 +10,8 @@ class Slider;
 
 namespace game {
 
+class CameraFollowExample;
+
 /// The player's health, 0 to 100, and where the house's antagonists turn into damage: a stalker's gaze
 /// drains it (and darkens the blood overlay), the baby's bite takes a bite's worth (and flashes the bite
 /// overlay), a seen ghost pulls the view toward her. At 0 the player dies and the game is over.
@@ -58,7 +60,7 @@ public:
     HEX_FIELD(hex::Ref<hex::SceneObject>, screenSoundHolderHexmorra);    // PlayMusic
     HEX_FIELD(hex::Ref<hex::SceneObject>, screenSoundHolderThornelman);  // PlayMusic
     HEX_FIELD(hex::Ref<hex::SceneObject>, playerStop);        // "Main Camera", found on start
-    HEX_FIELD(hex::Ref<hex::Behaviour>, playerStopscript);    // its CameraFollowExample
+    HEX_FIELD(hex::Ref<CameraFollowExample>, playerStopscript);
 
 private:
     float healthDecayRateModifier = 0;  // not read
