@@ -113,24 +113,36 @@ void SdlEventPump::pollInput() {
     while (SDL_PollEvent(&e)) handle(e);
 }
 
+void SdlEventPump::pauseReason(bool& reason, bool on) {
+    const bool was = unfocused_ || minimised_ || background_;
+    reason = on;
+    const bool now = unfocused_ || minimised_ || background_;
+    if (now != was) engine_.notifyPause(now);
+}
+
 void SdlEventPump::handle(const SDL_Event& e) {
     Input& in = engine_.input();
     switch (e.type) {
         case SDL_QUIT: engine_.app().quit(); break;
         case SDL_APP_WILLENTERBACKGROUND:
             in.releaseAll();
-            engine_.notifyPause(true);
+            pauseReason(background_, true);
             break;
-        case SDL_APP_DIDENTERFOREGROUND: engine_.notifyPause(false); break;
+        case SDL_APP_DIDENTERFOREGROUND: pauseReason(background_, false); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 // Nothing stays held while we cannot see it being let go.
                 in.releaseAll();
                 fingers_.clear();
                 mouseTouch_ = false;
-                engine_.notifyPause(true);
+                pauseReason(unfocused_, true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                engine_.notifyPause(false);
+                pauseReason(unfocused_, false);
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                // Some window managers minimise a window without taking its focus.
+                pauseReason(minimised_, true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                pauseReason(minimised_, false);
             }
             break;
         case SDL_KEYDOWN:

@@ -17,8 +17,8 @@ class RenderSystem;
 
 /// Window events into Input, first thing in a frame (Window mode only; headless and offscreen runs
 /// take their input from the script harness). Touches come from real fingers; with no touch device
-/// the left mouse button is finger kMouseFinger. Keys by name, gamepad sticks as axes, focus changes
-/// as pause, the close button as quit, F11 as fullscreen.
+/// the left mouse button is finger kMouseFinger. Keys by name, gamepad sticks as axes, losing focus,
+/// minimising and going to the background as one pause (reported when it starts and when all end), the close button as quit, F11 as fullscreen.
 class SdlEventPump : public EngineSystem {
 public:
     static constexpr int kMouseFinger = 1000;
@@ -39,12 +39,15 @@ private:
     Vector2 toPixels(float windowX, float windowY) const;
     int fingerFor(int64_t sdlFinger, bool create);
     void openControllers();
+    /// Tells the behaviours when the application as a whole became paused or running again.
+    void pauseReason(bool& reason, bool on);
 
     Engine& engine_;
     mutable RenderSystem* render_ = nullptr;  // found on first use
     std::map<int64_t, int> fingers_;  // SDL finger -> our small id
     bool mouseTouch_ = false;
     bool controllersOpen_ = false;
+    bool unfocused_ = false, minimised_ = false, background_ = false;
     std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
 };
 

@@ -211,6 +211,41 @@ TEST_F(EventPumpFixture, FocusPausesAndLetsGoOfEverything) {
     EXPECT_TRUE(engine.app().quitRequested());
 }
 
+TEST_F(EventPumpFixture, OnePauseWhileUnfocusedMinimisedOrInTheBackground) {
+    engine.scenes().current().createObject("W").addComponent<PauseWatcher>();
+    const Uint32 kBackground = SDL_APP_WILLENTERBACKGROUND, kForeground = SDL_APP_DIDENTERFOREGROUND;
+    const Uint32 kLost = SDL_WINDOWEVENT_FOCUS_LOST, kGained = SDL_WINDOWEVENT_FOCUS_GAINED;
+    const Uint32 kMin = SDL_WINDOWEVENT_MINIMIZED, kRestored = SDL_WINDOWEVENT_RESTORED;
+    const struct {
+        const char* what;
+        std::vector<Uint32> events;  // window events by their id, application events by their type
+        std::vector<bool> reports;
+    } cases[] = {
+        {"minimised with its focus kept", {kMin, kRestored}, {true, false}},
+        {"focus goes, then the window is minimised and comes back", {kLost, kMin, kRestored, kGained}, {true, false}},
+        {"restored while another window has the focus", {kMin, kLost, kRestored}, {true}},
+        {"to the background and back while minimised", {kMin, kBackground, kForeground, kRestored}, {true, false}},
+        {"focus lost twice", {kLost, kLost, kGained}, {true, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seen.clear();
+        for (Uint32 ev : c.events) {
+            SDL_Event e{};
+            if (ev == kBackground || ev == kForeground) {
+                e.type = ev;
+                pump->handle(e);
+            } else {
+                windowEvent(Uint8(ev));
+            }
+        }
+        EXPECT_EQ(seen, c.reports);
+        // Every reason ended: the next case starts running.
+        windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        windowEvent(SDL_WINDOWEVENT_RESTORED);
+    }
+}
+
 TEST_F(EventPumpFixture, GamepadSticksAreAxesWithYUp) {
     const struct {
         Uint8 axis;
