@@ -138,29 +138,40 @@ TEST(AdRoads, TheHolderRoadEndsInTheMenuOnceInEveryMode) {
 using K = AdEventKind;
 
 struct ReportsCase {
+    bool holderRoad;
     const char* what;
-    bool ready;                             // an interstitial is ready when the wait ends
+    bool ready;                             // an interstitial is ready when the road decides
     std::vector<std::vector<K>> reports;    // posted after the decision, one batch a frame
     int menuAfterBatch;                     // the menu is there after this batch (-1: at the decision)
 };
 
-TEST(AdRoads, TheLevelRoadLoadsTheMenuOnceWhateverTheReports) {
+TEST(AdRoads, EachRoadLoadsTheMenuOnceWhateverTheReports) {
     const ReportsCase cases[] = {
-        {"closed twice in one frame", true, {{K::Closed, K::Closed}}, 0},
-        {"show failed, then closed", true, {{K::ShowFailed}, {K::Closed}}, 0},
-        {"closed, show failed and load failed together", true, {{K::Closed, K::ShowFailed, K::LoadFailed}}, 0},
-        {"a load failing while one is on screen waits for its close", true,
+        {false, "closed twice in one frame", true, {{K::Closed, K::Closed}}, 0},
+        {false, "show failed, then closed", true, {{K::ShowFailed}, {K::Closed}}, 0},
+        {false, "closed, show failed and load failed together", true, {{K::Closed, K::ShowFailed, K::LoadFailed}}, 0},
+        {false, "a load failing while one is on screen waits for its close", true,
          {{K::LoadFailed}, {K::Opened, K::ShowSucceeded, K::Clicked, K::AdReady}, {K::Closed}}, 2},
-        {"none ready: the menu at the decision, later reports reach nothing", false,
+        {false, "none ready: the menu at the decision, later reports reach nothing", false,
          {{K::Closed, K::LoadFailed, K::ShowFailed}, {K::Closed}}, -1},
+        {true, "ready, then the show fails", true, {{K::ShowFailed}}, 0},
+        {true, "closed twice, then show failed", true, {{K::Closed, K::Closed}, {K::ShowFailed}}, 0},
+        {true, "a load failure or click on screen changes nothing until the close", true,
+         {{K::LoadFailed, K::Clicked}, {K::Closed}}, 1},
+        {true, "none ready: the menu at once, later reports reach nothing", false, {{K::Closed, K::ShowFailed}}, -1},
     };
     for (const ReportsCase& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.holderRoad ? "holder road: " : "level road: ") + c.what);
         AdRoadsWorld r;
         r.buildLevel();
         r.driven().ready = c.ready;
-        r.playAds().toMainMenu();
-        r.w.advance(2.0f + 2 * kFrame);
+        if (c.holderRoad) {
+            r.holder().setActive(true);
+            r.w.frames(1);
+        } else {
+            r.playAds().toMainMenu();
+            r.w.advance(2.0f + 2 * kFrame);
+        }
         EXPECT_EQ(r.driven().shows, c.ready ? 1 : 0);
         EXPECT_EQ(r.inMenu(), c.menuAfterBatch < 0);
         for (size_t b = 0; b < c.reports.size(); ++b) {
@@ -221,32 +232,6 @@ TEST(AdRoads, ASecondCallOfTheRoadNeitherRestartsNorDoublesIt) {
     EXPECT_GT(r.arrivals[0].gameTime - t0, 2.0);
     EXPECT_LE(r.arrivals[0].gameTime - t0, 2.0 + 2 * kFrame + kSlack);
     expectSettledInMenu(r);
-}
-
-TEST(AdRoads, TheHolderRoadLoadsTheMenuOnceWhateverTheReports) {
-    const ReportsCase cases[] = {
-        {"ready, then the show fails", true, {{K::ShowFailed}}, 0},
-        {"closed twice, then show failed", true, {{K::Closed, K::Closed}, {K::ShowFailed}}, 0},
-        {"a load failure or click on screen changes nothing until the close", true,
-         {{K::LoadFailed, K::Clicked}, {K::Closed}}, 1},
-        {"none ready: the menu at once, later reports reach nothing", false, {{K::Closed, K::ShowFailed}}, -1},
-    };
-    for (const ReportsCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        AdRoadsWorld r;
-        r.buildLevel();
-        r.driven().ready = c.ready;
-        r.holder().setActive(true);
-        r.w.frames(1);
-        EXPECT_EQ(r.driven().shows, c.ready ? 1 : 0);
-        EXPECT_EQ(r.inMenu(), c.menuAfterBatch < 0);
-        for (size_t b = 0; b < c.reports.size(); ++b) {
-            for (K k : c.reports[b]) r.driven().post(k);
-            r.w.frames(1);
-            EXPECT_EQ(r.inMenu(), int(b) >= c.menuAfterBatch) << "after batch " << b;
-        }
-        expectSettledInMenu(r);
-    }
 }
 
 // ---- the SDK's start-up ----
