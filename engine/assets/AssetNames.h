@@ -74,6 +74,9 @@ inline constexpr TextureName kTextureNames[] = {
     {"button", 256, 64, false, true, "button background: dark worn plate with a bevel"},
     {"button_pressed", 256, 64, false, true, "button background, pressed: darker, blood-red rim"},
     {"skip_cross", 128, 128, false, true, "skip cross (kryss) for the intro"},
+    {"key_icon", 128, 64, false, true, "a door key in brass on a soft dark halo, for the key count"},
+    {"tap_hint", 64, 64, false, true, "small soft ring with a dot: what the player looks at can be tapped"},
+    {"notice_backing", 512, 96, false, true, "dark band fading out at its ends, behind a notice's text"},
     {"blood_stain", 128, 128, false, true, "blood splat decal for floors and walls"},
     {"white", 1, 1, true, false, "one white pixel: plain quads, fades, tinted images"},
 };

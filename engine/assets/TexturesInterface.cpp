@@ -178,15 +178,15 @@ std::shared_ptr<Texture> keyPlate(int found) {
                 gold = scaled(gold, 0.75f + 0.25f * smooth01(0, 4, -k));
                 c = mix(c, gold, 1.0f - smooth01(-1, 1, k));
             } else {
-                // Missing piece: a dark recess with a faint outline.
+                // Missing piece: a dark recess with a dim outline, so the gap reads as a missing part.
                 c = mix(c, rgb(10, 10, 10), (1.0f - smooth01(-1, 1, k)) * 0.8f);
-                c = mix(c, rgb(120, 112, 96), (1.0f - smooth01(0.3f, 1.6f, std::abs(k))) * 0.5f);
+                c = mix(c, rgb(150, 140, 120), (1.0f - smooth01(0.4f, 1.8f, std::abs(k))) * 0.7f);
             }
             if (k < 0) c = mix(c, rgb(8, 6, 4), (1.0f - smooth01(0.2f, 1.2f, seam)) * 0.8f);
             // Eight small lamps along the bottom, one per piece.
             for (int i = 0; i < 8 && fy < 24; ++i) {
                 const float d = dist2d(fx - (50 + i * 22.0f), fy - 16);
-                const Color lamp = i < found ? rgb(255, 210, 120) : rgb(50, 40, 36);
+                const Color lamp = i < found ? rgb(255, 210, 120) : rgb(78, 66, 58);
                 c = mix(c, lamp, 1.0f - smooth01(3.0f, 4.5f, d));
             }
             // Rivets in the corners.
@@ -298,6 +298,49 @@ std::shared_ptr<Texture> skipCross() {
     return p.toTexture("skip_cross", false);
 }
 
+// A door key, the shape of the plate's safe key drawn at half size in worn brass.
+std::shared_ptr<Texture> keyIcon() {
+    const int W = 128, H = 64;
+    Painter p(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float fx = x + 0.5f, fy = y + 0.5f;
+            const float k = keyShape(fx * 2 - 4, fy * 2) * 0.5f;
+            const float shine = 0.5f + 0.5f * std::sin((fx + fy) * 0.12f);
+            const Color brass = mix(rgb(120, 86, 34), rgb(214, 178, 98), shine * (0.5f + 0.5f * fy / H));
+            p.blend(x, y, brass, 1.0f - smooth01(-0.7f, 0.7f, k));
+        }
+    halo(p, 0.6f);
+    return p.toTexture("key_icon", false);
+}
+
+// Quiet on purpose: it sits over the middle of the view whenever something can be tapped.
+std::shared_ptr<Texture> tapHint() {
+    const int S = 64;
+    Painter p(S, S);
+    const Color light(0.93f, 0.9f, 0.84f, 1);
+    p.each([&](float u, float v, Color& c) {
+        const float d = dist2d(u - 0.5f, v - 0.5f) * S;
+        const float ring = 1.0f - smooth01(1.5f, 3.0f, std::abs(d - 22));
+        const float dot = 1.0f - smooth01(4.0f, 6.0f, d);
+        const float shade = (1.0f - smooth01(20.0f, 30.0f, d)) * 0.25f;  // keeps it readable on a lit wall
+        const float a = std::max(ring * 0.8f, dot);
+        c = Color(light.r * a, light.g * a, light.b * a, std::max(a, shade));
+    });
+    return p.toTexture("tap_hint", false);
+}
+
+std::shared_ptr<Texture> noticeBacking() {
+    const int W = 512, H = 96;
+    Painter p(W, H);
+    p.each([&](float u, float v, Color& c) {
+        const float across = 1.0f - smooth01(0.3f, 0.5f, std::abs(u - 0.5f));
+        const float up = 1.0f - smooth01(0.25f, 0.5f, std::abs(v - 0.5f));
+        c = Color(0.02f, 0.015f, 0.012f, 0.72f * across * up);
+    });
+    return p.toTexture("notice_backing", false);
+}
+
 std::shared_ptr<Texture> whitePixel() {
     Painter p(1, 1, Color(1, 1, 1, 1));
     return p.toTexture("white", true, false);
@@ -317,6 +360,9 @@ std::shared_ptr<Texture> makeInterfaceTexture(const std::string& name) {
         {"button", [] { return button(false); }},
         {"button_pressed", [] { return button(true); }},
         {"skip_cross", skipCross},
+        {"key_icon", keyIcon},
+        {"tap_hint", tapHint},
+        {"notice_backing", noticeBacking},
         {"white", whitePixel},
     };
     if (auto it = makers.find(name); it != makers.end()) return it->second();

@@ -206,6 +206,112 @@ void safeOpen(Buffer& b, Rng& r, float len) {
     mixInto(b, c, samplesFor(1.05f), 0.5f);
 }
 
+// Locks and hinges of the doors that are tapped open: iron for the cellar's cell, heavy planks for the
+// cellar door, glass for the display cabinet, steel for the safe.
+const std::vector<Mode> kIron = {{310, 0.35f, 0.6f}, {742, 0.25f, 0.45f}, {1356, 0.18f, 0.3f}, {2210, 0.1f, 0.2f},
+                                 {3380, 0.06f, 0.12f}};
+
+void ironClank(Buffer& b, Rng& r, float at, float gain) {
+    std::vector<Mode> ms = kIron;
+    const float s = r.range(0.95f, 1.05f);
+    for (auto& m : ms) {
+        m.freq *= s;
+        m.amp *= gain;
+    }
+    knock(b, r, at, ms, 0.6f * gain, 3000);
+}
+
+// An iron hinge dry of grease: a high, slow squeal.
+void ironSqueal(Buffer& b, Rng& r, float at, float seconds) {
+    Buffer c = creak(r, seconds, [seconds](float t) { return 170.0f + 150.0f * (t / seconds) + 30.0f * std::sin(kTwoPi * 1.7f * t); },
+                     {1900, 2750, 4100}, 30, 0.15f, 0.3f);
+    mixInto(b, c, samplesFor(at), 0.7f);
+}
+
+void prisonDoorOpen(Buffer& b, Rng& r, float len) {
+    ironClank(b, r, 0.02f, 0.5f);
+    ironSqueal(b, r, 0.12f, 1.5f);
+    ironClank(b, r, 1.68f, 1.0f);  // the bars swing against the wall
+}
+
+void prisonDoorLocked(Buffer& b, Rng& r, float len) {
+    for (float at : {0.02f, 0.17f, 0.3f, 0.46f}) {
+        ironClank(b, r, at + r.range(-0.01f, 0.01f), r.range(0.6f, 1.0f));
+        noiseHit(b, r, at + 0.01f, 0.01f, Biquad(Biquad::BandPass, r.range(2400, 3600), 4), 0.5f);
+    }
+}
+
+void prisonDoorUnlock(Buffer& b, Rng& r, float len) {
+    for (float at : {0.03f, 0.13f}) noiseHit(b, r, at, 0.004f, Biquad(Biquad::BandPass, 2500, 5), 0.5f);
+    ironClank(b, r, 0.32f, 0.9f);  // the bolt
+    ironSqueal(b, r, 0.6f, 1.4f);
+    ironClank(b, r, 2.05f, 0.8f);
+}
+
+// A heavy plank door: a low groan on its hinges and the bottom edge dragging over the sill.
+void heavyDoorSwing(Buffer& b, Rng& r, float at, float seconds) {
+    Buffer c = creak(r, seconds, [seconds](float t) { return 24.0f + 40.0f * std::sin(kPi * t / seconds); }, {380, 720, 1150},
+                     18, 0.25f, 0.4f);
+    mixInto(b, c, samplesFor(at), 0.8f);
+    Biquad drag(Biquad::BandPass, 420, 0.9f);
+    const size_t a = samplesFor(at), n = samplesFor(seconds);
+    for (size_t i = 0; i < n && a + i < b.size(); ++i)
+        b[a + i] += 0.12f * bump(float(i) / kRate, 0.1f * seconds, 0.8f * seconds) * drag(r.noise());
+    knock(b, r, at + seconds - 0.05f, {{70, 0.2f, 0.5f}, {140, 0.12f, 0.3f}, {310, 0.05f, 0.15f}}, 0.4f, 700);
+}
+
+void cellarDoorOpen(Buffer& b, Rng& r, float len) { heavyDoorSwing(b, r, 0.02f, 2.0f); }
+
+void cellarDoorLocked(Buffer& b, Rng& r, float len) {
+    for (float at : {0.02f, 0.24f, 0.47f}) {
+        at += r.range(-0.01f, 0.01f);
+        knock(b, r, at, {{85, 0.09f, 0.9f}, {190, 0.05f, 0.5f}, {420, 0.03f, 0.2f}}, 0.5f, 900);
+        noiseHit(b, r, at + 0.006f, 0.006f, Biquad(Biquad::BandPass, 1800, 5), 0.4f);  // the bolt in its keeper
+    }
+}
+
+void cellarDoorUnlock(Buffer& b, Rng& r, float len) {
+    Biquad slide(Biquad::BandPass, 1300, 2.5f);
+    const size_t n = samplesFor(0.3f), a = samplesFor(0.05f);
+    for (size_t i = 0; i < n; ++i) b[a + i] += 0.35f * bump(float(i) / kRate, 0.0f, 0.3f) * slide(r.noise());
+    knock(b, r, 0.38f, {{240, 0.08f, 0.6f}, {610, 0.05f, 0.4f}, {90, 0.06f, 0.5f}}, 0.5f, 1500);
+    heavyDoorSwing(b, r, 0.6f, 1.9f);
+}
+
+// A room door: the key turns, the latch gives, and the door swings on its hinge.
+void unlockedSwing(Buffer& b, Rng& r, float seconds, float rateBase, float wobble) {
+    doorUnlock(b, r, 0.5f);
+    Buffer c = creak(r, seconds, [=](float t) { return rateBase + 70.0f * (t / seconds) + wobble * std::sin(kTwoPi * 2.1f * t); },
+                     {600, 1120, 1850, 2800}, 22, 0.15f, 0.3f);
+    // The creak as loud as the latch: the hinge is what the player listens for.
+    auto peak = [](const Buffer& x) {
+        float p = 1e-6f;
+        for (float v : x) p = std::max(p, std::abs(v));
+        return p;
+    };
+    mixInto(b, c, samplesFor(0.55f), 0.9f * peak(b) / peak(c));
+}
+
+void doorUnlockOpen(Buffer& b, Rng& r, float len) { unlockedSwing(b, r, 1.2f, 45, 12); }
+void doorUnlockOpenLong(Buffer& b, Rng& r, float len) { unlockedSwing(b, r, 1.8f, 35, 25); }
+
+void vitrineOpen(Buffer& b, Rng& r, float len) {
+    noiseHit(b, r, 0.01f, 0.004f, Biquad(Biquad::BandPass, 3400, 4), 0.6f);
+    Buffer c = creak(r, 0.45f, [](float t) { return 120.0f + 100.0f * t; }, {1100, 1900, 3000}, 20, 0.06f, 0.15f);
+    mixInto(b, c, samplesFor(0.08f), 0.45f);
+    // The panes shiver in their frame.
+    for (int i = 0; i < 7; ++i)
+        bell(b, 0.06f + 0.05f * float(i) + r.range(0, 0.03f), r.range(3200, 5200), 0.05f, r.range(0.08f, 0.18f), {1, 1.58f, 2.41f});
+}
+
+void safeLocked(Buffer& b, Rng& r, float len) {
+    for (float at : {0.03f, 0.3f}) {
+        knock(b, r, at + r.range(0, 0.01f), {{180, 0.15f, 0.8f}, {470, 0.1f, 0.5f}, {980, 0.06f, 0.3f}, {2300, 0.03f, 0.15f}},
+              0.7f, 1800);
+        noiseHit(b, r, at, 0.003f, Biquad(Biquad::BandPass, 4500, 3), 0.4f);
+    }
+}
+
 // ---- pickups and interface -------------------------------------------------------------------
 
 void pickupKey(Buffer& b, Rng& r, float len) {
@@ -834,6 +940,16 @@ const std::vector<Recipe>& recipes() {
             {"drawer_open", drawn({"drawer", 0, 0.95f, drawerOpen, {0.6f, 0.01f, 0.05f}})},
             {"cabinet_open", drawn({"cabinet", 0, 0.8f, cabinetOpen, {0.6f}})},
             {"safe_open", drawn({"safe", 0, 2.1f, safeOpen, {0.8f, 0.004f, 0.1f}})},
+            {"prison_door_open", drawn({"prisondoor", 0, 2.2f, prisonDoorOpen, {0.75f, 0.004f, 0.1f}})},
+            {"prison_door_locked", drawn({"prisonlocked", 0, 1.0f, prisonDoorLocked, {0.7f, 0.002f, 0.1f}})},
+            {"prison_door_unlock", drawn({"prisonunlock", 0, 2.6f, prisonDoorUnlock, {0.75f, 0.004f, 0.1f}})},
+            {"cellar_door_open", drawn({"cellardoor", 0, 2.3f, cellarDoorOpen, {0.75f, 0.01f, 0.1f}})},
+            {"cellar_door_locked", drawn({"cellarlocked", 0, 0.9f, cellarDoorLocked, {0.75f, 0.002f, 0.1f}})},
+            {"cellar_door_unlock", drawn({"cellarunlock", 0, 2.7f, cellarDoorUnlock, {0.75f, 0.004f, 0.1f}})},
+            {"door_unlock_open", drawn({"unlockopen", 0, 1.9f, doorUnlockOpen, {0.7f, 0.004f, 0.08f}})},
+            {"door_unlock_open_long", drawn({"unlockopenlong", 0, 2.5f, doorUnlockOpenLong, {0.7f, 0.004f, 0.08f}})},
+            {"vitrine_open", drawn({"vitrine", 0, 0.8f, vitrineOpen, {0.55f, 0.003f, 0.08f}})},
+            {"safe_locked", drawn({"safelocked", 0, 0.8f, safeLocked, {0.75f, 0.002f, 0.1f}})},
             {"floor_creak", creaked({"floor", 0, 1.1f, [](float t) { return 25.0f + 45.0f * std::sin(kPi * t / 1.1f); },
                                      {380, 720, 1310}, 16, 0.2f, 0.4f, {0.7f, 0.01f, 0.1f}})},
             {"pickup_key", drawn({"key", 0, 0.65f, pickupKey, {0.55f, 0.004f, 0.08f}})},

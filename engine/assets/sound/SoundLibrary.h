@@ -15,6 +15,16 @@
 //   drawer_open             wooden drawer slides out and knocks at its stop
 //   cabinet_open            small latch click and a short, high hinge creak
 //   safe_open               dial ticks, heavy bolt clunk and a low hinge groan
+//   prison_door_open        an iron barred door: latch clank, a high dry squeal, the bars hitting the wall
+//   prison_door_locked      the iron door shaken against its lock: clanks and rattles
+//   prison_door_unlock      a heavy key, the bolt clanking back, then the iron door squealing open
+//   cellar_door_open        a heavy plank door groaning open, its edge dragging over the sill
+//   cellar_door_locked      the heavy door pulled against its bolt: dull thuds, the bolt ticking
+//   cellar_door_unlock      a bolt slid back and clunking, then the heavy door groaning open
+//   door_unlock_open        a key turns, the latch gives and a door creaks open
+//   door_unlock_open_long   the same with a wide door's longer, wavering creak
+//   vitrine_open            a display cabinet's glass door: latch, small creak, the panes shivering
+//   safe_locked             the safe's handle yanked against its bolts: two heavy steel clunks
 //   floor_creak             a board groaning under weight somewhere in the house
 // Pickups and the interface:
 //   pickup_key              small bunch of keys jingling
