@@ -1,22 +1,17 @@
 #include "game/health/PlayerHealth.h"
 
-#include <cfloat>
-#include <cmath>
-
 #include "engine/ads/AdsSystem.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Math.h"
 #include "engine/core/Registration.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/PlayAds.h"
 #include "game/atmosphere/PlayMusic.h"
+#include "game/health/HealthSteps.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/player/Footsteps.h"
@@ -32,16 +27,6 @@ constexpr float kDeathClipSpeed = 0.8f;
 constexpr float kBiteHold = 0.2f;
 constexpr float kPullBeforePause = 0.5f, kPullPause = 2;
 
-/// Points moved by `delta`, kept a finite number: a rate or a frame that is not a number changes
-/// nothing, and a huge one stops at the largest float instead of running off to infinity (where the
-/// next sum would be no number at all).
-float movedBy(float points, float delta) {
-    if (std::isnan(delta)) return points;
-    const float moved = points + delta;
-    if (std::isnan(moved)) return points;
-    return std::clamp(moved, -FLT_MAX, FLT_MAX);
-}
-
 }  // namespace
 
 void PlayerHealth::start() {
@@ -55,17 +40,12 @@ void PlayerHealth::start() {
     health = maxHealth;
 }
 
-float PlayerHealth::frameTime() const {
-    const float dt = time().deltaTime;
-    return std::isfinite(dt) && dt > 0 ? dt : 0;
-}
-
 void PlayerHealth::update() {
-    const float step = healthDecayRate * frameTime();
+    const float step = healthDecayRate * health::frameTime(time());
 
     // The blood overlay clears while nothing hurts; its last step may overshoot 100 a little.
     if (!playerDamage && tempHealth < 100) {
-        tempHealth = movedBy(tempHealth, step);
+        tempHealth = health::movedBy(tempHealth, step);
         setOverlayAlpha(bloodScreenHexmorra, tempHealth);
     }
 
@@ -88,7 +68,7 @@ void PlayerHealth::update() {
 
     // The bite overlay fades at the same speed; clear again, it is switched off.
     if (playerBitenFade) {
-        tempHealth = movedBy(tempHealth, step);
+        tempHealth = health::movedBy(tempHealth, step);
         setOverlayAlpha(biteScreen, tempHealth);
         if (tempHealth >= 100) {
             tempHealth = 100;
@@ -113,17 +93,17 @@ void PlayerHealth::HealthDecrease() {
     healthFull = false;
     if (auto* bite = biteScreen.get()) bite->setEnabled(true);
     playerBiten = true;
-    health = movedBy(health, -BabyDamage);
-    tempHealth = movedBy(tempHealth, -BabyDamage);
+    health = health::movedBy(health, -BabyDamage);
+    tempHealth = health::movedBy(tempHealth, -BabyDamage);
     setOverlayAlpha(biteScreen, tempHealth);
     HealthIncreaseBite();
 }
 
 void PlayerHealth::HealthDecreaseBlood() {
     playerDamage = true;
-    const float step = healthDecayRate * frameTime();
-    health = movedBy(health, -step);
-    tempHealth = movedBy(tempHealth, -step);
+    const float step = healthDecayRate * health::frameTime(time());
+    health = health::movedBy(health, -step);
+    tempHealth = health::movedBy(tempHealth, -step);
     music(hexmorraActive ? screenSoundHolderHexmorra : screenSoundHolderThornelman, true);
     SetHealth(health);
     // While the gaze lasts the overlay shows the health lost, not its own level.
@@ -198,20 +178,11 @@ hex::Routine PlayerHealth::gameOverSequence() {
 void PlayerHealth::faceGhost() {
     if (seeHexmorraFreeze || deadPlayer) return;
     auto* aim = target.get();
-    auto* camera = hex::Camera::main(engine());
-    if (!aim || !camera) return;
-    const hex::Application& app = engine().app();
-    const hex::Vector3 eye = camera->screenToWorldPoint(
-        {static_cast<float>(app.screenWidth / 2), static_cast<float>(app.screenHeight / 2), camera->nearClipPlane});
-    const hex::Vector3 toward = aim->transform().position() - eye;
-    // Standing on the look point there is no way to turn.
-    if (glm::length(toward) > 1e-6f) {
-        const hex::Quaternion wanted = hex::Quaternion::lookRotation(toward);
-        const float turn = frameTime() * speed;
-        const float t = std::isfinite(turn) ? turn : 0;
-        transform().setRotation(hex::Quaternion::slerp(transform().rotation(), wanted, t));
-        if (auto* head = playerHead.get())
-            head->transform().setRotation(hex::Quaternion::slerp(head->transform().rotation(), wanted, t));
+    if (!aim) return;
+    if (auto wanted = health::lookFromScreenCentre(engine(), *aim)) {
+        const float factor = health::frameTime(time()) * speed;
+        health::turnToward(object(), *wanted, factor);
+        if (auto* head = playerHead.get()) health::turnToward(*head, *wanted, factor);
     }
     seeHexmorra();
 }
@@ -226,7 +197,7 @@ hex::Routine PlayerHealth::pullPause() {
 }
 
 void PlayerHealth::setOverlayAlpha(const hex::Ref<hex::Image>& overlay, float level) {
-    if (auto* image = overlay.get()) image->setAlpha(hex::clamp01(1 - level / startingHealth));
+    health::setOverlayAlpha(overlay, level, startingHealth);
 }
 
 void PlayerHealth::music(const hex::Ref<hex::SceneObject>& holder, bool up) {

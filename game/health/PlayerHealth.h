@@ -122,7 +122,6 @@ private:
     hex::Routine pullPause();
     hex::Routine deathSequence();
     hex::Routine gameOverSequence();
-    float frameTime() const;
     void setOverlayAlpha(const hex::Ref<hex::Image>& overlay, float level);
     void music(const hex::Ref<hex::SceneObject>& holder, bool up);
     void setActive(const hex::Ref<hex::SceneObject>& o, bool on);
