@@ -157,7 +157,8 @@ bool startsInside(const btCollisionObject* co, const btVector3& from) {
         case CAPSULE_SHAPE_PROXYTYPE: {
             auto* c = static_cast<const btCapsuleShape*>(s);
             const int axis = c->getUpAxis();
-            btVector3 q = p;
+            // The nearest point of the capsule's axis segment.
+            btVector3 q(0, 0, 0);
             q[axis] = std::max(-c->getHalfHeight(), std::min(c->getHalfHeight(), p[axis]));
             return (p - q).length() <= c->getRadius();
         }

@@ -6,6 +6,7 @@
 #include "engine/core/Registration.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/antagonists/NPCMovement2.h"
 #include "game/health/PlayerHealth.h"
 #include "game/session/BetweenScenesValues.h"
 #include "game/session/KeptSensitivity.h"
@@ -19,15 +20,15 @@ namespace {
 // Typed rows for the tuned behaviours in the game; the others wait by name for their class.
 const std::vector<TuningRow<WhenScenStarts>> kTuning = {
     HEX_TUNING(WhenScenStarts::playerHealth, PlayerHealth, BabyDamage, 10, 25, 45),
+    HEX_TUNING(WhenScenStarts::hexmorra, NPCMovement, killTime, 10, 25, 50),
+    HEX_TUNING(WhenScenStarts::hexmorra, NPCMovement, killTimeLong, 5, 12.5f, 25),
+    HEX_TUNING(WhenScenStarts::thornelman, NPCMovement2, killTime, 10, 25, 50),
+    HEX_TUNING(WhenScenStarts::thornelman, NPCMovement2, killTimeLong, 5, 12.5f, 25),
+    HEX_TUNING(WhenScenStarts::hexmorra, NPCMovement, teleportRepeating, 40, 25, 10),
+    HEX_TUNING(WhenScenStarts::thornelman, NPCMovement2, teleportRepeating, 40, 25, 10),
 };
 
 const std::vector<AwaitedTuningRow<WhenScenStarts>> kAwaitedTuning = {
-    {&WhenScenStarts::hexmorra, "NPCMovement", "killTime", 10, 25, 50},
-    {&WhenScenStarts::hexmorra, "NPCMovement", "killTimeLong", 5, 12.5f, 25},
-    {&WhenScenStarts::thornelman, "NPCMovement2", "killTime", 10, 25, 50},
-    {&WhenScenStarts::thornelman, "NPCMovement2", "killTimeLong", 5, 12.5f, 25},
-    {&WhenScenStarts::hexmorra, "NPCMovement", "teleportRepeating", 40, 25, 10},
-    {&WhenScenStarts::thornelman, "NPCMovement2", "teleportRepeating", 40, 25, 10},
     {&WhenScenStarts::baby, "AIfollow", "followSpeed", 2.5f, 3.2f, 3.8f},
 };
 

@@ -4,7 +4,9 @@
 // yet in the game wait by name, and the scene check fails them the moment their class registers, so
 // none is left behind to skip silently.
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -30,8 +32,10 @@ struct AwaitedTuningRow {
     float easy, medium, hard;
 };
 
-template <class C, float C::*Field>
+// The field may be inherited (NPCMovement2's are NPCMovement's), so its member pointer is taken as is.
+template <class C, auto Field>
 void writeTuning(hex::SceneObject& holder, float value) {
+    static_assert(std::is_same_v<decltype(std::declval<C&>().*Field), float&>, "tuned fields are floats");
     if (C* c = holder.getComponent<C>()) c->*Field = value;
 }
 

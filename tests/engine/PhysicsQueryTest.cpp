@@ -79,19 +79,26 @@ TEST_F(PhysicsQuery, LineFromInsideAColliderSkipsItForEveryShape) {
     struct Case {
         const char* what;
         void (*make)(SceneObject&);
+        float nearFace;  // x where a line from outside meets it
     } cases[] = {
-        {"box", [](SceneObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; }},
-        {"sphere", [](SceneObject& o) { o.addComponent<SphereCollider>()->radius = 1; }},
+        {"box", [](SceneObject& o) { o.addComponent<BoxCollider>()->size = {2, 2, 2}; }, 9},
+        {"sphere", [](SceneObject& o) { o.addComponent<SphereCollider>()->radius = 1; }, 9},
         {"capsule along x", [](SceneObject& o) {
              auto* c = o.addComponent<CapsuleCollider>();
              c->direction = 0;
              c->height = 3;
              c->radius = 0.5f;
-         }},
+         }, 8.5f},
+        // Met from the side, beside its axis: a standing body seen across the room.
+        {"upright capsule", [](SceneObject& o) {
+             auto* c = o.addComponent<CapsuleCollider>();
+             c->height = 3;
+             c->radius = 0.5f;
+         }, 9.5f},
         {"scaled box", [](SceneObject& o) {
              o.transform().setLocalScale({4, 1, 1});
              o.addComponent<BoxCollider>()->size = {0.5f, 2, 2};
-         }},
+         }, 9},
     };
     for (const Case& c : cases) {
         auto& shell = scene().createObject(std::string("Shell ") + c.what);
@@ -104,8 +111,8 @@ TEST_F(PhysicsQuery, LineFromInsideAColliderSkipsItForEveryShape) {
         EXPECT_EQ(hit.object->name(), "Beyond") << c.what;
         ASSERT_TRUE(world().linecast({7, 0, 0}, {20, 0, 0}, hit)) << c.what;
         EXPECT_EQ(hit.object, &shell) << c.what << ": seen from outside";
-        EXPECT_NEAR(hit.point.x, c.what[0] == 'c' ? 8.5f : 9.0f, 0.05f) << c.what;
-        EXPECT_FALSE(world().linecast({7, 0, 0}, {8.4f, 0, 0}, hit)) << c.what << ": line ends short";
+        EXPECT_NEAR(hit.point.x, c.nearFace, 0.05f) << c.what;
+        EXPECT_FALSE(world().linecast({7, 0, 0}, {c.nearFace - 0.1f, 0, 0}, hit)) << c.what << ": line ends short";
         shell.setActive(false);
     }
 }

@@ -1,0 +1,110 @@
+#include "game/antagonists/NPCMovement.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Registration.h"
+#include "game/antagonists/StalkerSight.h"
+#include "game/antagonists/StalkerStateField.h"
+#include "game/antagonists/StalkerSteering.h"
+
+namespace game {
+
+namespace {
+// The ghost girl's retreat: the shut-up room behind the stairs.
+const hex::Vector3 kRetreat(55.18904f, 1.564775f, 13.86844f);
+// The first teleport comes this long after she starts.
+constexpr float kFirstTeleport = 15;
+}  // namespace
+
+void NPCMovement::start() {
+    reduceDistanceAmount = (maximumRange - 4) / 7;
+    StalkerSteering::attach(*this);
+    if (isThornel) StalkerSight::begin(*this, kFirstTeleport);
+    StalkerSteering::squareRanges(*this);
+}
+
+void NPCMovement::update() {
+    if (isThornel)
+        ThornelDecisions();
+    else
+        MakeSomeDecisions();
+    StalkerSteering::act(*this);
+}
+
+void NPCMovement::fixedUpdate() { StalkerSteering::push(*this); }
+
+void NPCMovement::MakeSomeDecisions() {
+    if (!target || !myTransform) return;
+    myState = StalkerSteering::withoutSight<NPC>(StalkerSight::distanceSqr(*this), minimumRangeSqr, middleRangeSqr,
+                                                 maximumRangeSqr, isNpcChasing);
+}
+
+void NPCMovement::TeleportEnemy() {
+    hex::SceneObject* player = target.get();
+    if (!player || !myTransform) return;
+    CheckIfVisible();
+    if (isVisible) return;
+    hex::Vector3 candidate;
+    hex::RaycastHit floor;
+    if (StalkerSight::floorBehind(engine(), *player, minimumRange, kGround, candidate, floor))
+        myTransform->setPosition(candidate);
+}
+
+void NPCMovement::ThornelDecisions() { StalkerSight::decide(*this); }
+
+void NPCMovement::CheckIfVisible() {
+    isVisible = false;
+    hex::SceneObject* player = target.get();
+    if (!player || !myTransform) return;
+    const hex::Vector3 own = myTransform->position();
+    const hex::SceneObject* hit = StalkerSight::firstOnLine(engine(), own, player->transform().position());
+    isVisible = hit && !hit->compareTag(kGround) && StalkerSight::inViewCone(*player, own, offScreenDot);
+}
+
+void NPCMovement::ReduceDistance() {
+    minimumRange -= reduceDistanceAmount;
+    minimumRangeSqr = minimumRange * minimumRange;
+    moveSpeed += increaseSpeedAmount;
+}
+
+void NPCMovement::Moving(hex::Vector3 lookDirection) { StalkerSteering::moving(*this, lookDirection); }
+
+void NPCMovement::onCollisionEnter(const hex::Collision& c) { StalkerSteering::touch(*this, c, true); }
+void NPCMovement::onCollisionStay(const hex::Collision& c) { StalkerSteering::touch(*this, c, true); }
+void NPCMovement::onCollisionExit(const hex::Collision& c) { StalkerSteering::touch(*this, c, false); }
+
+void NPCMovement::Teleportaway() {
+    if (myTransform) myTransform->setPosition(retreatPoint());
+}
+
+hex::Vector3 NPCMovement::retreatPoint() const { return kRetreat; }
+
+void NPCMovement::nearSighting(float d2) {
+    PlayerHealth* health = playerHealthScript.get();
+    if (health && d2 < middleRangeSqr) health->faceGhost();
+    if (health) {
+        health->healthDecayRate = killTime;
+        health->HealthDecreaseBlood();
+    }
+    if (!hasPlayedSeenSound) {
+        if (target) hex::AudioSource::playClipAtPoint(engine(), enemySightedSound, target->transform().position());
+        if (health) health->faceGhost();
+        hasPlayedSeenSound = true;
+    }
+}
+
+void NPCMovement::farSighting() {
+    PlayerHealth* health = playerHealthScript.get();
+    if (health) {
+        health->faceGhost();
+        health->healthDecayRate = killTimeLong;
+        health->HealthDecreaseBlood();
+    }
+    if (!hasPlayedSeenSoundFar) {
+        if (target) hex::AudioSource::playClipAtPoint(engine(), enemySightedSoundFar, target->transform().position());
+        hasPlayedSeenSoundFar = true;
+    }
+}
+
+HEX_REGISTER(NPCMovement, Behaviour)
+
+}  // namespace game
