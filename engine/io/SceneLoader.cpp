@@ -248,7 +248,10 @@ void SceneLoader::applyOverride(const std::string& childPath, const json& values
     for (auto& [k, v] : values.items())
         if (!isObjectKey(k)) overrideFields(k, v, *target, instance, ctx);
     for (auto& [k, v] : values.items())
-        if (isObjectKey(k)) applyObjectKey(k, v, *target, ctx, Keys::Override);
+        if (isObjectKey(k) && k != "components") applyObjectKey(k, v, *target, ctx, Keys::Override);
+    // Components added to a child of the prefab (a light on a figure's eye); their references resolve
+    // from the instance like the override's fields.
+    if (values.contains("components")) addComponents(values["components"], *target, ctx, &instance);
 }
 
 void SceneLoader::overrideFields(const std::string& type, const json& fields, SceneObject& target,

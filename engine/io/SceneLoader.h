@@ -9,7 +9,8 @@
 //             "components": [{"type": "BoxCollider", "size": [1, 2, 0.1], "enabled": true}, ...],
 //             "children": [OBJECT, ...]}
 //          | {"prefab": "P", ...the same keys for the instance's root...,
-//             "overrides": {"Child/Path": {"tag": "x", "active": false, "OpenDoor": {"field": 1}}}}
+//             "overrides": {"Child/Path": {"tag": "x", "active": false, "OpenDoor": {"field": 1},
+//                                          "components": [...added to that child...]}}}
 //
 // A reference field names an object by path from a root ("Player/Main Camera"), by a plain name
 // (first object of that name), relative to the enclosing prefab's root ("./Hinge/Leaf", "."), and

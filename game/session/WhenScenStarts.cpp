@@ -6,6 +6,7 @@
 #include "engine/core/Registration.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
+#include "game/antagonists/AIfollow.h"
 #include "game/antagonists/NPCMovement2.h"
 #include "game/health/PlayerHealth.h"
 #include "game/session/BetweenScenesValues.h"
@@ -26,11 +27,10 @@ const std::vector<TuningRow<WhenScenStarts>> kTuning = {
     HEX_TUNING(WhenScenStarts::thornelman, NPCMovement2, killTimeLong, 5, 12.5f, 25),
     HEX_TUNING(WhenScenStarts::hexmorra, NPCMovement, teleportRepeating, 40, 25, 10),
     HEX_TUNING(WhenScenStarts::thornelman, NPCMovement2, teleportRepeating, 40, 25, 10),
+    HEX_TUNING(WhenScenStarts::baby, AIfollow, followSpeed, 2.5f, 3.2f, 3.8f),
 };
 
-const std::vector<AwaitedTuningRow<WhenScenStarts>> kAwaitedTuning = {
-    {&WhenScenStarts::baby, "AIfollow", "followSpeed", 2.5f, 3.2f, 3.8f},
-};
+const std::vector<AwaitedTuningRow<WhenScenStarts>> kAwaitedTuning = {};
 
 void setAlphaKeepingColour(hex::Image* image) {
     if (!image) return;

@@ -85,10 +85,11 @@ TEST_F(SceneFileFixture, BuildsObjectsFieldsAndReferencesWithComments) {
 
 TEST_F(SceneFileFixture, PrefabInstancesTakeOverridesAndRelativeReferences) {
     write("prefabs/Door.json", R"({"name": "Door", "children": [
-        {"name": "Leaf", "components": [{"type": "Lamp", "target": "."}]}]})");
+        {"name": "Leaf", "components": [{"type": "Lamp", "target": "."}]}, {"name": "Knob"}]})");
     write("Menu.json", R"({"objects": [
         {"prefab": "Door", "name": "Front", "position": [5, 0, 0],
-         "overrides": {"Leaf": {"tag": "ExitDoor", "Lamp": {"intensity": 9, "target": "./Leaf"}}}},
+         "overrides": {"Leaf": {"tag": "ExitDoor", "Lamp": {"intensity": 9, "target": "./Leaf"}},
+                       "Knob": {"components": [{"type": "Lamp", "intensity": 4, "target": "./Leaf"}]}}},
         {"prefab": "Door", "name": "Back"}]})");
     LoadReport report;
     ASSERT_TRUE(load("Menu", report)) << (report.problems.empty() ? "" : report.problems[0]);
@@ -101,6 +102,12 @@ TEST_F(SceneFileFixture, PrefabInstancesTakeOverridesAndRelativeReferences) {
     EXPECT_EQ(fl->target.get(), &fl->object());
     EXPECT_EQ(bl->target.get(), back) << "each instance's '.' is its own root";
     EXPECT_EQ(bl->intensity, 1);
+    // A component added to a child through the overrides, its reference resolved from the instance.
+    auto* knob = front->transform().find("Knob")->object().getComponent<Lamp>();
+    ASSERT_NE(knob, nullptr);
+    EXPECT_EQ(knob->intensity, 4);
+    EXPECT_EQ(knob->target.get(), &fl->object());
+    EXPECT_EQ(back->transform().find("Knob")->object().getComponent<Lamp>(), nullptr);
 }
 
 TEST_F(SceneFileFixture, EveryMistakeNamesFileObjectAndField) {

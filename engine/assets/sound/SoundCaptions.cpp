@@ -69,6 +69,7 @@ const std::map<std::string, std::string>& captions() {
         for (const char* floor : {"wood", "concrete", "sand"})
             for (int i = 1; i <= 4; ++i)
                 m["footstep_" + std::string(floor) + "_" + std::to_string(i)] = "[footsteps]";
+        for (int i = 1; i <= 4; ++i) m["monster_crawl_" + std::to_string(i)] = "[something crawls]";
         return m;
     }();
     return all;

@@ -149,6 +149,23 @@ void footstepSand(Buffer& b, Rng& r, float len) {
     }
 }
 
+/// A heavy palm slapping the boards, then the knee dragged after it and set down: softer than a shoe,
+/// with more weight, and a little wet.
+void monsterCrawl(Buffer& b, Rng& r, float len) {
+    const float s = r.range(0.88f, 1.1f);
+    // The palm: a flat slap, dull in the low mids.
+    noiseHit(b, r, 0.004f, 0.009f, Biquad(Biquad::BandPass, 900 * s, 0.7f), 0.9f);
+    knock(b, r, 0.005f, {{95 * s, 0.05f, 0.7f}, {210 * s, 0.025f, 0.35f}}, 0.25f, 700 * s);
+    // The knee: a short drag over the grain, then its weight on the board.
+    Biquad drag(Biquad::BandPass, 1600 * s, 1.1f);
+    const float dragAt = r.range(0.1f, 0.14f);
+    const size_t a = samplesFor(dragAt), n = samplesFor(0.09f);
+    for (size_t i = 0; i < n && a + i < b.size(); ++i) b[a + i] += 0.12f * bump(float(i) / kRate, 0, 0.09f) * drag(r.noise());
+    knock(b, r, dragAt + 0.09f, {{70 * s, 0.06f, 0.8f}, {160 * s, 0.03f, 0.3f}}, 0.2f, 500);
+    Buffer groan = creak(r, 0.18f, [](float) { return 60.0f; }, {480 * s, 820 * s}, 20, 0.04f, 0.09f);
+    mixInto(b, groan, samplesFor(dragAt + 0.12f), 0.04f);
+}
+
 // ---- doors and furniture ---------------------------------------------------------------------
 
 void doorSlam(Buffer& b, Rng& r, float len) {
@@ -922,6 +939,9 @@ const std::vector<Recipe>& recipes() {
             for (int take = 1; take <= 4; ++take)
                 v.push_back({std::string("footstep_") + f.floor + "_" + std::to_string(take),
                              drawn({f.floor, take, f.seconds, f.draw, f.end})});
+        // Four takes of the crawling monster's hand and knee on the boards.
+        for (int take = 1; take <= 4; ++take)
+            v.push_back({"monster_crawl_" + std::to_string(take), drawn({"crawl", take, 0.42f, monsterCrawl, {0.55f}})});
         const Recipe rest[] = {
             {"door_creak_1", creaked({"creak", 1, 1.3f,
                                       [](float t) {

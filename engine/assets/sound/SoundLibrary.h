@@ -6,6 +6,7 @@
 //   footstep_wood_1..4      heel and toe on old floorboards, hollow knock with a little give
 //   footstep_concrete_1..4  hard, short scuff on the cellar floor
 //   footstep_sand_1..4      grainy crunch, no ring
+//   monster_crawl_1..4      a heavy palm slapping the boards, a knee dragged after it
 // Doors and furniture:
 //   door_creak_1            slow hinge creak as a door swings open
 //   door_creak_2            longer, wavering creak (doors closing, doors opened by the house)
