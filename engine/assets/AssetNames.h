@@ -78,6 +78,9 @@ inline constexpr TextureName kTextureNames[] = {
     {"tap_hint", 64, 64, false, true, "small soft ring with a dot: what the player looks at can be tapped"},
     {"notice_backing", 512, 96, false, true, "dark band fading out at its ends, behind a notice's text"},
     {"blood_stain", 128, 128, false, true, "blood splat decal for floors and walls"},
+    // Items (TexturesItems.cpp).
+    {"book_page", 192, 256, false, false, "a diary page: yellowed ruled paper, hurried handwriting, a torn edge, a stain"},
+    {"leather", 128, 128, true, false, "dark worn leather: fine grain, creases, rubbed pale patches"},
     {"white", 1, 1, true, false, "one white pixel: plain quads, fades, tinted images"},
 };
 
@@ -167,6 +170,25 @@ inline constexpr MeshName kMeshNames[] = {
     {"covered_chair", true, "an armchair under a dust sheet"},
     {"floor_lamp", true, "standard lamp: brass foot and pole, a cloth shade, a dead bulb"},
     {"drawer", true, "a drawer in its pivot frame (front middle on the origin): front, knobs, tray (drawer:WxHxD)"},
+    // What the player picks up or searches (ItemMeshes.cpp); loose things lie along x on y = 0.
+    {"door_key", true, "an old bit key, 13 cm: ring bow, collar, round shank, a bit with two wards"},
+    {"key_piece:1", true, "the first of the safe key's eight pieces (the left of the bow), gold; key_piece:1 .. key_piece:8 cut the plate's key in eight bands"},
+    {"key_piece:2", true, "safe key piece 2: the bow's middle, above and below its hole"},
+    {"key_piece:3", true, "safe key piece 3: the bow's right and the collar"},
+    {"key_piece:4", true, "safe key piece 4: a length of shaft"},
+    {"key_piece:5", true, "safe key piece 5: a length of shaft"},
+    {"key_piece:6", true, "safe key piece 6: shaft and the first, short tooth"},
+    {"key_piece:7", true, "safe key piece 7: shaft and the middle tooth"},
+    {"key_piece:8", true, "safe key piece 8: the shaft's end and the long tooth"},
+    {"syringe", true, "a syringe, 17 cm: green serum in the barrel, plunger drawn, needle"},
+    {"diary", true, "the diary: a fat leather notebook, 15 x 21 cm, rounded spine, strap and brass clasp"},
+    {"book_page", true, "a loose diary page, 15 x 21 cm, corners curling; its top is uv 0..1 for book_page"},
+    {"crowbar", true, "a crowbar, 60 cm, red paint flaking off, chisel end and claw"},
+    {"metal_can", true, "a paint tin (burk), 11 cm across, 13 cm high: label, rims, handle folded down"},
+    {"box_over_key", true, "a small crate of rough boards turned upside down, 34 x 22 x 26 cm"},
+    {"wall_shelf", true, "a wall shelf's board, 0.8 x 0.22 m, hinged at x = 0, its top on y = 0"},
+    {"wall_shelf_things", true, "what stands on the wall shelf: two jars, a tin, a book lying flat"},
+    {"wall_shelf_brackets", true, "the wall shelf's two iron brackets, the right one's screws half out"},
 };
 
 }  // namespace hex::assets

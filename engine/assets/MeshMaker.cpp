@@ -71,6 +71,7 @@ std::shared_ptr<Mesh> makeMesh(const std::string& name) {
         if (base == "cone") return named(makeCone(n), name);
         return named(makeCapsule(n), name);
     }
+    if (auto item = makeItemMesh(name)) return item;
     return makeFigureMesh(name);
 }
 

@@ -18,5 +18,8 @@ std::shared_ptr<Mesh> makeFigureMesh(const std::string& name);
 std::shared_ptr<Mesh> makeJointedFigureMesh(const std::string& name);
 /// The furniture (FurnitureMeshes.cpp), including "drawer:WxHxD"; nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name);
+/// What the player picks up or searches (ItemMeshes.cpp), including "key_piece:1".."key_piece:8";
+/// nullptr when the name is not one of them.
+std::shared_ptr<Mesh> makeItemMesh(const std::string& name);
 
 }  // namespace hex::assets

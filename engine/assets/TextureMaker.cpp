@@ -11,6 +11,7 @@ std::shared_ptr<Texture> makeTexture(const std::string& name) {
     if (auto t = makePictureTexture(name)) return t;
     if (auto t = makeFurnitureTexture(name)) return t;
     if (auto t = makeWindowTexture(name)) return t;
+    if (auto t = makeItemTexture(name)) return t;
     return makeInterfaceTexture(name);
 }
 

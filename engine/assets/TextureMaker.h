@@ -17,5 +17,6 @@ std::shared_ptr<Texture> makePictureTexture(const std::string& name);
 std::shared_ptr<Texture> makeInterfaceTexture(const std::string& name);
 std::shared_ptr<Texture> makeFurnitureTexture(const std::string& name);
 std::shared_ptr<Texture> makeWindowTexture(const std::string& name);
+std::shared_ptr<Texture> makeItemTexture(const std::string& name);
 
 }  // namespace hex::assets
