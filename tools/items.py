@@ -208,7 +208,20 @@ def collapsing_shelf():
         "name": "CollapsingShelfPlace", "children": [brackets, board, key]}
 
 
-PREFABS = [door_key, key_piece, syringe, diary, book_page, crowbar, metal_can, box_over_key, collapsing_shelf]
+def item_pickup():
+    # Rides with the player's head (the level names the camera), so what it plays is heard where the
+    # player stands. The level names the counters, notices and holders it reaches.
+    return "ItemPickup", "the taps on the items; it follows the camera", {
+        "name": "ItemPickup", "components": [
+            {"type": "FollowTransform"},
+            {"type": "PickUpObject", "pickupMedi": "pickup_item", "pickupKey": "pickup_key",
+             "pickupKeyPiece": "pickup_key", "pickUpDiaryljud": "pickup_item", "burkLjud": "object_fall",
+             "flyttaBox": "floor_creak", "HyllaRasar": "object_fall", "babyWatchLjud": "baby_cry",
+             "pickupPage": "pickup_item"}]}
+
+
+PREFABS = [door_key, key_piece, syringe, diary, book_page, crowbar, metal_can, box_over_key, collapsing_shelf,
+           item_pickup]
 
 
 # ---- the placements ----
@@ -231,7 +244,7 @@ def group(name, children, active=False):
 
 def walk_over_key(spot):
     # Lying in the way: walked into, it is taken, so its volume reaches up to a passing body.
-    return item("DoorKey", spot, f"StartKey_{spot}", tag="key",
+    return item("DoorKey", spot, f"StartKey_{spot}", tag="key", layer=2,
                 overrides={"": {"BoxCollider": {"size": [0.7, 1.0, 0.7], "center": [0, 0.5, 0]}}})
 
 
@@ -343,7 +356,7 @@ def items_prefab():
         one_of_three("HexmorraFlights", "RandomHexmorraFly", FLIGHTS),
         one_of_three("TriggerPlaces", "RandomTriggerPlace", TRIGGERS),
         # Shown when the safe key is complete; the level setup hides it at start.
-        {"prefab": "Diary", "name": "Diary", "position": r([safe_x, safe_y + 0.395, safe_z]), "euler": [0, 180, 0]},
+        {"prefab": "Diary", "name": "Diary", "active": False, "position": r([safe_x, safe_y + 0.395, safe_z]), "euler": [0, 180, 0]},
     ]}
 
 

@@ -8,10 +8,7 @@ namespace {
 // Tags the level gives its objects before any behaviour here reads them: the floors the ghost walks
 // on, the figures' bodies and the tall one's door-battering hand. Each moves into the list of the class
 // that compares it when that arrives.
-const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra", "Enemy", "monsterHandDoor",
-                                         // the items, until the pickups that take them arrive
-                                         "doorkey", "key", "keyPiece", "spruta", "diary", "bookPage", "MetalCan",
-                                         "boxOverKey", "hyllaRasar"};
+const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra", "Enemy", "monsterHandDoor"};
 }  // namespace
 
 const std::set<std::string>& tagVocabulary() {

@@ -118,6 +118,7 @@ struct Thing {
     Box box;
     bool needed;      // on the way out: keys, pieces, hiding places, the diary
     bool tappable;    // checked from a standing point (the diary waits behind the safe's door)
+    bool walkInto;    // taken by walking into it: the mesh runs under it
     uint32_t behind = 0;  // the locked doors a walk from the spawn passes
 };
 
@@ -167,7 +168,7 @@ protected:
             const bool waiting = o->name() == "HiddenKey" || tag == "diary";
             if (!o->activeSelf() && !waiting) continue;
             if (!o->activeSelf()) o->setActive(true);
-            things_.push_back({o, {}, tag != "spruta" && tag != "bookPage", tag != "diary"});
+            things_.push_back({o, {}, tag != "spruta" && tag != "bookPage", tag != "diary" && tag != "key", tag == "key"});
         }
         if (SceneObject* player = engine_->scenes().current().find("Player")) player->setActive(false);
         engine_->frame(1.0f / 60);
@@ -202,9 +203,14 @@ protected:
             }
         why = "no point of the navigation mesh near it";
         bool best = false;
+        if (t.walkInto) tries.resize(1);
         for (const Vector3& p : tries) {
             Vector3 q;
             if (!nav_->samplePosition(p, 0.5f, q) || std::abs(q.y - floor) > 0.4f) continue;
+            if (t.walkInto && glm::length(Vector2(q.x - c.x, q.z - c.z)) > 0.3f) {
+                why = "the way does not pass over it";
+                continue;
+            }
             std::vector<Vector3> corners;
             if (!nav_->findPath(spawnOnMesh_, q, corners)) {
                 why = "no walk from the spawn reaches it";
