@@ -74,31 +74,33 @@ void gildedFrame(Painter& p, int border) {
         }
 }
 
-Painter paintGhostFace() {
+// The face and its hair over `backdrop(u, v)`: every layer is mixed over what lies under it, so two
+// paintings over different backdrops tell how much of the backdrop shows through each texel.
+Painter paintGhostHead(const std::function<Color(float, float)>& backdrop) {
     const int S = 256;
     Painter p(S, S);
     const float cx = 0.5f * S, cy = 0.47f * S, rx = 0.24f * S, ry = 0.34f * S;
-    const SampledField haze = fbmField(64, 64, 301, 4, 6), mottleF = fbmField(128, 128, 307, 4, 12);
+    const SampledField mottleF = fbmField(128, 128, 307, 4, 12);
     const SampledField veins = fbmField(128, 128, 309, 4, 7);
     const SampledField sheenF(256, 32, [](float u, float v) { return valueNoise(u * 90, v * 2.5f, 305); });
     const SampledField sway(1, 64, [](float, float v) { return valueNoise(v * 10, 3.0f, 303); });
     const SampledField fringe(256, 1, [](float u, float) { return valueNoise(u * 14, 1.0f, 315); });
-    // Dark, with a cold haze behind the head.
-    p.each([&](float u, float v, Color& c) {
-        const float halo = std::exp(-((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 9.0f);
-        const float n = haze.at(u, v);
-        c = mix(rgb(4, 5, 7), rgb(38, 44, 50), halo * (0.5f + 0.5f * n));
-    });
+    p.each([&](float u, float v, Color& c) { c = backdrop(u, v); });
+    // The head's outline: a round crown, the hair widening below it as it hangs to the bottom. The
+    // hair in front never reaches past it.
+    auto outline = [&](float u, float v) {
+        const float x = u * S - cx, y = v * S;
+        const float width = rx * (1.25f + 0.5f * (1.0f - v)) + 8.0f * (sway.at(0, v) - 0.5f);
+        const float column = 1.0f - smooth01(width - 4, width + 4, std::abs(x));
+        if (y < cy) return column;
+        const float crown = dist2d(x / width, (y - cy) / (ry * 1.08f));
+        return column * (1.0f - smooth01(0.95f, 1.02f, crown));
+    };
     // Long hair behind the face, hanging to the bottom.
     p.each([&](float u, float v, Color& c) {
-        const float x = u * S - cx;
-        const float width = rx * (1.25f + 0.5f * (1.0f - v));
-        const float edge = width + 8.0f * (sway.at(0, v) - 0.5f);
-        const float inside = 1.0f - smooth01(edge - 4, edge + 4, std::abs(x));
-        const float top = 1.0f - smooth01(cy + ry * 1.02f, cy + ry * 1.1f, v * S);
         const float sheen = sheenF.at(u, v);
         const Color hair = mix(rgb(3, 3, 4), rgb(26, 26, 30), sheen * sheen);
-        c = mix(c, hair, inside * top);
+        c = mix(c, hair, outline(u, v));
     });
     // The face: pale, cold, shaded like a sphere, narrowing to the chin.
     for (int y = 0; y < S; ++y)
@@ -147,13 +149,14 @@ Painter paintGhostFace() {
         const float part = rx * (0.74f - 0.4f * smooth01(0.5f, 0.74f, v)) + 7.0f * (sway.at(0, v * 0.7f + u) - 0.5f);
         const float curtain = smooth01(part - 3.0f, part + 3.0f, std::abs(u * S - cx));
         const float sheen = sheenF.at(u, v);
-        c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), curtain * smooth01(0.12f, 0.3f, v + 0.1f));
+        c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen),
+              curtain * smooth01(0.12f, 0.3f, v + 0.1f) * outline(u, v));
     });
     p.each([&](float u, float v, Color& c) {
         const float edge = 0.72f + 0.04f * (fringe.at(u, 0) - 0.5f) - 0.5f * std::abs(u - 0.5f);  // parted in the middle
         const float inside = smooth01(edge - 0.01f, edge + 0.01f, v);
         const float sheen = sheenF.at(u, v);
-        c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), inside);
+        c = mix(c, mix(rgb(3, 3, 4), rgb(30, 30, 34), sheen * sheen), inside * outline(u, v));
     });
     for (int k = 0; k < 9; ++k) {
         const float sx = cx + (hashUnit(k, 1, 317) - 0.5f) * 0.36f * S;
@@ -161,28 +164,48 @@ Painter paintGhostFace() {
         strand(p, {sx, 0.68f * S}, {sx + (hashUnit(k, 3, 317) - 0.5f) * 30.0f, 0.68f * S - len},
                2.5f + 2.0f * hashUnit(k, 4, 317), rgb(4, 4, 5, 0.9f), 319 + k, 10.0f);
     }
-    // Film grain and vignette, as if seen on an old screen.
-    p.each([&](float u, float v, Color& c) {
-        const float vig = 1.0f - 0.7f * smooth01(0.25f, 0.75f, dist2d(u - 0.5f, v - 0.5f));
-        const float grain = 0.9f + 0.2f * hashUnit(static_cast<int>(u * S), static_cast<int>(v * S), 321);
-        c = scaled(c, vig * grain);
-        c.a = 1;
-    });
     return p;
 }
 
-std::shared_ptr<Texture> ghostFace() { return paintGhostFace().toTexture("ghost_face", false); }
+// Film grain, as if seen on an old screen.
+float grainAt(float u, float v, int size) {
+    return 0.9f + 0.2f * hashUnit(static_cast<int>(u * size), static_cast<int>(v * size), 321);
+}
 
-// The same face with nothing round it: the head and its hair, the hair thinning out toward the
-// bottom, so it hangs in the air with no picture's edge.
-std::shared_ptr<Texture> ghostFaceCutout() {
-    Painter p = paintGhostFace();
-    const SampledField ragged(64, 64, [](float u, float v) { return valueNoise(u * 9, v * 9, 331); });
-    p.each([&](float u, float v, Color& c) {
-        const float dx = (u - 0.5f) / (0.36f + 0.06f * (1.0f - v)), dy = (v - 0.5f) / 0.44f;
-        const float d = dist2d(dx, dy) + 0.12f * (ragged.at(u, v) - 0.5f);
-        c.a = (1.0f - smooth01(0.82f, 1.0f, d)) * smooth01(0.0f, 0.22f, v);
+std::shared_ptr<Texture> ghostFace() {
+    // Dark, with a cold haze behind the head, and the screen's vignette over it all.
+    const SampledField haze = fbmField(64, 64, 301, 4, 6);
+    Painter p = paintGhostHead([&](float u, float v) {
+        const float halo = std::exp(-((u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f)) * 9.0f);
+        return mix(rgb(4, 5, 7), rgb(38, 44, 50), halo * (0.5f + 0.5f * haze.at(u, v)));
     });
+    p.each([&](float u, float v, Color& c) {
+        const float vig = 1.0f - 0.7f * smooth01(0.25f, 0.75f, dist2d(u - 0.5f, v - 0.5f));
+        c = scaled(c, vig * grainAt(u, v, p.width()));
+        c.a = 1;
+    });
+    return p.toTexture("ghost_face", false);
+}
+
+// The same face with nothing round it: only the head and its hair are opaque, the hair thinning out
+// toward the bottom, so it hangs in the air with no disc of backdrop round it. Painted once over
+// black and once over white; what differs between the two is backdrop showing through.
+std::shared_ptr<Texture> ghostFaceCutout() {
+    Painter p = paintGhostHead([](float, float) { return Color(0, 0, 0, 1); });
+    const Painter overWhite = paintGhostHead([](float, float) { return Color(1, 1, 1, 1); });
+    const SampledField ragged(64, 64, [](float u, float v) { return valueNoise(u * 9, v * 9, 331); });
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x) {
+            Color& c = p.at(x, y);
+            const Color& w = overWhite.at(x, y);
+            const float shows = ((w.r - c.r) + (w.g - c.g) + (w.b - c.b)) / 3.0f;
+            const float a = clamp01(1.0f - shows);
+            const float u = (x + 0.5f) / p.width(), v = (y + 0.5f) / p.height();
+            const float k = a > 1e-3f ? grainAt(u, v, p.width()) / a : 0.0f;  // un-mix the black backdrop
+            c = Color(std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), 1);
+            const float ends = smooth01(0.0f, 0.22f, v + 0.08f * (ragged.at(u, v) - 0.5f));
+            c.a = a * ends;
+        }
     return p.toTexture("ghost_face_cutout", false);
 }
 
