@@ -28,7 +28,8 @@ def clip(name, length, wrap, tracks, events=()):
     return c
 
 
-def part(name, position, mesh=None, children=(), components=(), texture="fabric", euler=None, tag=None, scale=None):
+def part(name, position, mesh=None, children=(), components=(), texture="fabric", euler=None, tag=None, scale=None,
+         emission=None):
     o = {"name": name, "position": r(list(position))}
     if euler:
         o["euler"] = r(list(euler))
@@ -38,7 +39,10 @@ def part(name, position, mesh=None, children=(), components=(), texture="fabric"
         o["tag"] = tag
     comps = list(components)
     if mesh:
-        comps.insert(0, {"type": "MeshRenderer", "mesh": mesh, "mainTexture": texture})
+        renderer = {"type": "MeshRenderer", "mesh": mesh, "mainTexture": texture}
+        if emission:
+            renderer["emission"] = r(list(emission)) + [1]
+        comps.insert(0, renderer)
     if comps:
         o["components"] = comps
     if children:
@@ -82,6 +86,9 @@ def write(name, comment, prefab):
 HEX_FLOAT = 0.06
 HEX_NECK = (0, 1.25, 0.01)
 HEX_SHOULDER = 0.14
+# She is a ghost: skin and dress give back a faint cold light of their own, so she shows as a pale shape
+# beyond the flashlight and in the dark of a room; her hair has none and stays black.
+HEX_GLOW = (0.075, 0.085, 0.095)
 
 
 def hexmorra():
@@ -108,20 +115,21 @@ def hexmorra():
         track(body + "/ArmR", "euler", [(0, e(-16, 0, 13)), (1.2, e(-11, 0, 12)), (2.4, e(-16, 0, 13))]),
     ])
     head_y = 0.07 + 0.012
-    head = part("Head", HEX_NECK, "hexmorra_head", euler=e(8, 0, 0), children=[
+    head = part("Head", HEX_NECK, "hexmorra_head", euler=e(8, 0, 0), emission=HEX_GLOW, children=[
+        part("Hair", (0, 0, 0), "hexmorra_hair"),
         marker("EyeRight", (0.033, head_y, 0.1)),
         marker("EyeLeft", (-0.033, head_y, 0.1)),
         marker("LookAt", (0, 0.06, 0.06)),
     ])
-    arms = [part("ArmL", (-HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, -11)),
-            part("ArmR", (HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, 11))]
+    arms = [part("ArmL", (-HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, -11), emission=HEX_GLOW),
+            part("ArmR", (HEX_SHOULDER, 1.08, 0.0), "hexmorra_arm", euler=e(0, 0, 11), emission=HEX_GLOW)]
     return {
         "name": "Hexmorra", "tag": "hexmorra",
         "components": [
             {"type": "CapsuleCollider", "radius": 0.22, "height": 1.45, "center": [0, 0.76, 0]},
             {"type": "Animation", "clip": "idle", "playAutomatically": True, "clips": [idle, walk]},
         ],
-        "children": [part(body, (0, HEX_FLOAT, 0), "hexmorra_body", children=[head] + arms)],
+        "children": [part(body, (0, HEX_FLOAT, 0), "hexmorra_body", children=[head] + arms, emission=HEX_GLOW)],
     }
 
 
@@ -200,6 +208,7 @@ def thornel_man():
         track("thornelSkugga", "scale", [(0, e(1.1, 1, 1.1)), (1.5, e(0.95, 1, 0.95)), (3, e(1.1, 1, 1.1))]),
     ])
     head = part("Head", (0, 1.78, 0.02), "thornel_head", euler=e(12, 0, 0), children=[
+        part("Hood", (0, 0, 0), "thornel_hood"),
         marker("EyeRight", (0.028, 0.12, 0.12)), marker("EyeLeft", (-0.028, 0.12, 0.12)),
         marker("Face", (0, 0.1, 0.12))])
     arms = [part("ArmL", (-0.24, 1.62, 0.02), "thornel_arm", euler=e(-8, 0, -6)),
