@@ -27,13 +27,19 @@ PLAYER = (51.45, 1.0, 1.6)
 PARKED = (0, -60, 0)
 
 
+def shown(name):
+    return "Shown" + name
+
+
 def level_with_figures(root, data):
-    """The level, with every figure of FIGURES parked under the house."""
+    """The level, with every figure of FIGURES parked under the house, each under a name of its own (the
+    level's stalkers carry the figures' names)."""
     shutil.copytree(os.path.join(root, "scenes"), data)
     path = os.path.join(data, "Scen.json")
     text = open(path).read()
     end = text.rstrip().rfind("]")
-    parked = "".join(f',\n  {{"prefab": "{name}", "position": [{PARKED[0]}, {PARKED[1] - 3 * i}, {PARKED[2]}]}}'
+    parked = "".join(f',\n  {{"prefab": "{name}", "name": "{shown(name)}", '
+                     f'"position": [{PARKED[0]}, {PARKED[1] - 3 * i}, {PARKED[2]}]}}'
                      for i, (name, _) in enumerate(FIGURES))
     open(path, "w").write(text[:end].rstrip() + parked + "\n" + text[end:])
 
@@ -42,12 +48,13 @@ def harness_script(tmp):
     lines = ["wait 3", "set HUD/Joystick.active false", f"teleport Player {PLAYER[0]} {PLAYER[1]} {PLAYER[2]}",
              "set Player.euler 0 0 0", 'set "Main Camera".euler 0 0 0', "wait 0.3"]
     shots = []
-    for name, second in FIGURES:
+    for figure, second in FIGURES:
+        name = shown(figure)
         for dist in (3, 10):
             for clip in ("idle", second):
                 lines += [f"teleport {name} {PLAYER[0]} 0 {PLAYER[2] + dist}", f"set {name}.euler 0 180 0",
                           f"call {name}.Animation.playClip {clip}", "wait 0.7"]
-                shot = os.path.join(tmp, f"{name}-{dist}-{clip}.png")
+                shot = os.path.join(tmp, f"{figure}-{dist}-{clip}.png")
                 lines.append(f"screenshot {shot}")
                 shots.append((shot, dist))
         lines.append(f"teleport {name} {PARKED[0]} {PARKED[1]} {PARKED[2]}")

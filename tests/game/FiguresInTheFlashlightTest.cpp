@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ protected:
             ASSERT_NE(o, nullptr) << name;
             for (const auto& p : report.problems) ADD_FAILURE() << name << ": " << p;
             o->setActive(false);
+            figures[name] = o;  // the level's own stalkers share these names; these are the bare models
         }
         // The player's own eye and flashlight, lifted off the body so nothing walks, falls or bobs: a
         // camera and a light with the level's settings, where the player's head is at the front door.
@@ -92,7 +94,7 @@ protected:
     // Pixels the figure covers at all, and those where it differs from the empty hall by more than
     // `glance` (on 0..255, the largest channel).
     std::pair<int, int> standsOut(const std::string& name, float distance, int glance) {
-        SceneObject* figure = engine->scenes().find(name, true);
+        SceneObject* figure = figures.at(name);
         figure->transform().setPosition({kEyeAt.x, 0, kEyeAt.z + distance});
         figure->transform().setEulerAngles({0, 180, 0});
         figure->setActive(true);
@@ -111,6 +113,7 @@ protected:
 
     std::unique_ptr<Engine> engine;
     RenderSystem* render = nullptr;
+    std::map<std::string, SceneObject*> figures;
 };
 
 TEST_F(FiguresInTheFlashlight, EachFigureStandsOutOfTheHallAtThreeAndAtTenMetres) {
