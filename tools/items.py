@@ -119,7 +119,7 @@ def key_piece():
     return "KeyPiece", "one of the safe key's eight pieces (tag \"keyPiece\"); its mesh names which band of the key it is", {
         "name": "KeyPiece", "tag": "keyPiece",
         "components": [trigger([0.12, 0.07, 0.14], [0, 0.03, 0])],
-        "children": [{"name": "Mesh", "components": [renderer("key_piece:1", "metal", [1.7, 1.45, 1.05, 1], [0.07, 0.05, 0.015, 1])]}]}
+        "children": [{"name": "Mesh", "components": [renderer("key_piece:1", "metal", [1.9, 1.7, 1.35, 1], [0.025, 0.02, 0.008, 1])]}]}
 
 
 def syringe():
@@ -164,7 +164,7 @@ def metal_can():
            "components": [trigger([0.14, 0.16, 0.14], [0, 0.075, -R]),
                           {"type": "Animation", "playAutomatically": False, "clips": [tip]}],
            "children": [{"name": "Mesh", "position": [0, 0, -R], "euler": [0, 30, 0],
-                         "components": [renderer("metal_can", "painted_metal", [1.1, 1.1, 1.05, 1])]}]}
+                         "components": [renderer("metal_can", "metal", [1.5, 1.45, 1.35, 1])]}]}
     key = dict(door_key()[2], name="HiddenKey", active=False, position=[0.02, 0, R + H + 0.06], euler=[0, 70, 0])
     return "MetalCan", "the paint tin that hides a key: tap it and it tips over toward +z; the key lies inactive where it rolls out", {
         "name": "MetalCanPlace", "children": [can, key]}

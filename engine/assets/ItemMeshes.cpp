@@ -27,7 +27,7 @@ mat4 turned(const mat4& m, float degrees, Vector3 axis) { return glm::rotate(m, 
 Color shade(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
 const Color kOldBrass(0.62f, 0.5f, 0.3f);
-const Color kGold(0.86f, 0.66f, 0.3f);
+const Color kGold(0.9f, 0.74f, 0.42f);
 const Color kRust(0.42f, 0.26f, 0.16f);
 const Color kLeather(0.36f, 0.19f, 0.12f);
 const Color kPaper(0.86f, 0.8f, 0.66f);
@@ -117,11 +117,11 @@ std::shared_ptr<Mesh> doorKey() {
 
 // ---- the safe key, in eight pieces ----
 
-// The key drawn on the key-piece plate, in the plate's texels (2.2 mm each: a heavy key, 42 cm long): a ring bow round
+// The key drawn on the key-piece plate, in the plate's texels (2.6 mm each: a heavy key, half a metre long): a ring bow round
 // (58, 64), a shaft from x 88 to 212, three teeth hanging from it. The plate cuts it into eight
 // equal bands along x from x 25; each piece here is one band, so the pieces found are the gold
 // bands of the plate.
-constexpr float kKeyTexel = 0.0022f, kKeyLeft = 25, kKeyBand = 190.0f / 8, kKeyThick = 0.015f;
+constexpr float kKeyTexel = 0.0026f, kKeyLeft = 25, kKeyBand = 190.0f / 8, kKeyThick = 0.018f;
 
 struct Rect2 {
     float x0, y0, x1, y1;
@@ -312,16 +312,18 @@ std::shared_ptr<Mesh> crowbar() {
 
 // ---- the hiding places ----
 
-// A paint tin (burk), 11 cm across and 13 high, rolled rims, a wire handle folded down, a paper label
-// gone brown and rust where the paint ran down it. It stands on y = 0.
+// A paint tin (burk), 11 cm across and 13 high: rolled rims, a paper label gone brown, paint run down
+// it, the wire bail standing up. It stands on y = 0.
 std::shared_ptr<Mesh> metalCan() {
     MeshBuilder b;
     const float R = 0.055f, H = 0.13f;
     const Color tin(0.5f, 0.5f, 0.48f), label(0.55f, 0.38f, 0.22f), drip(0.3f, 0.34f, 0.3f);
     b.add(makeLathe({{0, 0}, {R - 0.002f, 0}, {R, 0.004f}, {R, 0.032f}}, 24), mat4(1), shade(tin, 0.8f));
     b.add(makeLathe({{R, 0.032f}, {R + 0.0005f, 0.032f}, {R + 0.0005f, 0.1f}, {R, 0.1f}}, 24), mat4(1), label);
-    b.add(makeLathe({{R, 0.1f}, {R, H - 0.006f}, {R + 0.003f, H - 0.003f}, {R + 0.002f, H}, {R - 0.006f, H},
-                     {R - 0.008f, H - 0.004f}, {0, H - 0.004f}}, 24), mat4(1), tin);
+    b.add(makeLathe({{R, 0.1f}, {R, H - 0.006f}, {R + 0.003f, H - 0.003f}, {R + 0.002f, H}, {R - 0.006f, H}}, 24),
+          mat4(1), tin);
+    // The lid pressed into the rim, dull with old paint.
+    b.add(makeLathe({{R - 0.006f, H}, {R - 0.008f, H - 0.004f}, {0, H - 0.004f}}, 24), mat4(1), Color(0.3f, 0.31f, 0.29f));
     for (float y : {0.045f, 0.085f}) b.add(flatRing(R + 0.0008f, 0.0012f, 24, 4), at({0, y, 0}), shade(tin, 0.7f));
     // Paint run down the side over the label.
     for (int i = 0; i < 3; ++i) {
@@ -330,16 +332,16 @@ std::shared_ptr<Mesh> metalCan() {
         b.bevelBox(turned(at({R * std::cos(a), H - 0.008f - len / 2, R * std::sin(a)}), -a * 180 / kPi, {0, 1, 0}),
                    {0.004f, len, 0.010f}, 0.0015f, drip);
     }
-    // The wire handle, lying folded down over the lid.
-    const Vector3 e0(-R - 0.002f, H - 0.012f, 0), e1(R + 0.002f, H - 0.012f, 0);
+    // The wire bail, standing up over the lid from two lugs on the rim.
+    const Vector3 e0(-R - 0.003f, H - 0.014f, 0), e1(R + 0.003f, H - 0.014f, 0);
     Vector3 prev = e0;
-    for (int i = 1; i <= 8; ++i) {
-        const float s = static_cast<float>(i) / 8;
-        const Vector3 q(-R - 0.002f + (2 * R + 0.004f) * s, H - 0.012f + 0.016f * std::sin(s * kPi), 0.02f * std::sin(s * kPi));
+    for (int i = 1; i <= 10; ++i) {
+        const float s = static_cast<float>(i) / 10;
+        const Vector3 q(-R - 0.003f + (2 * R + 0.006f) * s, H - 0.014f + 0.07f * std::sin(s * kPi), 0);
         b.rod(prev, q, 0.0012f, shade(tin, 0.6f), 5);
         prev = q;
     }
-    for (const Vector3& e : {e0, e1}) b.add(makeSphere(8), glm::scale(at(e), Vector3(0.008f)), shade(tin, 0.7f));
+    for (const Vector3& e : {e0, e1}) b.bevelBox({e.x - 0.003f, e.y - 0.006f, -0.006f}, {e.x + 0.003f, e.y + 0.006f, 0.006f}, 0.001f, shade(tin, 0.7f));
     return b.takeShared("metal_can");
 }
 
