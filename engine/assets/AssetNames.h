@@ -56,8 +56,8 @@ inline constexpr TextureName kTextureNames[] = {
     {"painting_landscape", 256, 192, false, false, "dark landscape: the house on a hill, dead tree, one lit window"},
     {"family_photo", 256, 192, false, false, "sepia family photo, the girl's face scratched out"},
     // Screen overlays and interface sprites, clamped, with alpha.
-    {"blood_overlay", 512, 512, false, true, "full-screen blood: splatter and drips at the edges, clear middle"},
-    {"bite_overlay", 512, 512, false, true, "full-screen bite: red tooth marks and scratches at the edges"},
+    {"blood_overlay", 512, 512, false, true, "full-screen blood: a dark red vignette closing in from the edges, veined, clear middle"},
+    {"bite_overlay", 512, 512, false, true, "full-screen bite: a jaw's punctures and three claw gashes at the right, a dark rim"},
     {"keyplate:0", 256, 128, false, true, "key-piece plate, 0 of 8 pieces found (keyplate:0 .. keyplate:8)"},
     {"keyplate:1", 256, 128, false, true, "key-piece plate, 1 of 8"},
     {"keyplate:2", 256, 128, false, true, "key-piece plate, 2 of 8"},

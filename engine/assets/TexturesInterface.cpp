@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/assets/Painter.h"
 #include "engine/assets/ProceduralNoise.h"
@@ -38,98 +39,131 @@ void splat(Painter& p, float cx, float cy, float r, uint32_t seed) {
     }
 }
 
-void drip(Painter& p, float x, float top, float length, float width, uint32_t seed) {
-    const float bottom = top - length;
-    Vector2 prev(x, top);
-    for (float y = top - 6.0f; y > bottom - 6.0f; y -= 6.0f) {
-        const float yy = std::max(y, bottom);
-        const Vector2 at(x + (valueNoise(yy * 0.05f, 0.5f, seed) - 0.5f) * 4.0f, yy);
-        p.line(prev, at, 2.0f * width * (0.6f + 0.4f * (yy - bottom) / length), kDarkBlood, 1.0f);
-        prev = at;
-    }
-    p.disc(x, bottom, width * 1.4f, kDarkBlood, 1.0f);
-}
-
+// The gaze's blood: a vignette of dark, clotted red closing in from the edges, deepest in the corners,
+// its inner rim ragged and threaded with veins that reach toward the middle. The middle stays clear.
 std::shared_ptr<Texture> bloodOverlay() {
     const int S = 512;
     Painter p(S, S);
-    const SampledField rim = fbmField(128, 128, 401, 4, 6);
-    const SampledField wet(128, 128, [](float u, float v) { return valueNoise(u * 40, v * 40, 411, 40); });
+    const SampledField rim = fbmField(128, 128, 401, 5, 5);
+    const SampledField clots = fbmField(128, 128, 413, 4, 9);
+    const SampledField veinsA = fbmField(192, 192, 417, 4, 7);
+    // Crimson only where it thins toward the middle; toward the edges it darkens to almost black.
+    const Color kRim = rgb(120, 5, 8), kDeep = rgb(56, 0, 3), kClot = rgb(38, 0, 2);
     p.each([&](float u, float v, Color& c) {
-        const float raw = edgeness(u, v);
-        if (raw < 0.48f) return;  // beyond the reach of the noise: stays clear
-        const float n = rim.at(u, v);
-        const float e = raw + 0.45f * (n - 0.5f);
-        const float a = smooth01(0.72f, 1.02f, e);
-        const float thick = smooth01(0.85f, 1.1f, e);
-        c = mix(kBlood, kDarkBlood, thick);
-        c.a = a * 0.95f;
-    });
-    // Splats near the edges and corners only, so the middle stays clear.
-    for (int k = 0; k < 22; ++k) {
-        const float t = hashUnit(k, 0, 403), side = hashUnit(k, 1, 403);
-        const float depth = 0.02f + 0.1f * hashUnit(k, 2, 403);
-        float u = t, v = depth;
-        if (side < 0.25f) std::swap(u, v);
-        else if (side < 0.5f) v = 1 - depth;
-        else if (side < 0.75f) { u = 1 - depth; v = t; }
-        splat(p, u * S, v * S, S * (0.02f + 0.035f * hashUnit(k, 3, 403)), 405 + k);
-    }
-    for (int k = 0; k < 11; ++k)
-        drip(p, (0.05f + 0.9f * hashUnit(k, 0, 407)) * S, S - 4.0f, S * (0.08f + 0.22f * hashUnit(k, 1, 407)),
-             2.0f + 3.0f * hashUnit(k, 2, 407), 409 + k);
-    // A wet sheen on the thick parts.
-    p.each([&](float u, float v, Color& c) {
-        if (c.a <= 0) return;
-        const float n = wet.at(u, v);
-        c = mix(c, kFreshBlood, smooth01(0.75f, 0.95f, n) * c.a * 0.4f);
+        const float x = u * 2 - 1, y = v * 2 - 1;
+        const float r = std::sqrt(x * x + y * y);  // 1 at the edge midpoints, 1.41 in the corners
+        const float e = r + 0.22f * (rim.at(u, v) - 0.5f);
+        const float shade = smooth01(0.68f, 1.12f, e);
+        // Veins: the thin ridges of a noise, only where the red has begun.
+        const float ridge = 1 - std::abs(2 * veinsA.at(u, v) - 1);
+        const float vein = smooth01(0.93f, 0.985f, ridge) * smooth01(0.7f, 0.95f, e) * (1 - smooth01(1.05f, 1.3f, e));
+        const float clot = smooth01(0.55f, 0.8f, clots.at(u, v)) * smooth01(0.75f, 1.1f, e);
+        c = mix(kRim, kDeep, smooth01(0.7f, 1.0f, e));
+        c = mix(c, kClot, std::max(smooth01(0.9f, 1.25f, e), clot * 0.7f));
+        c = mix(c, kClot, vein * 0.7f);
+        c.a = clamp01(shade + vein * 0.3f + clot * 0.1f);
     });
     return p.toTexture("blood_overlay", false);
 }
 
-// One jaw's row of tooth marks along an arc.
-void jaw(Painter& p, Vector2 centre, float radius, float from, float to, int teeth, float size, uint32_t seed) {
+// A puncture: a torn dark hole in a bruise of blood, with a thread running down from it.
+void puncture(Painter& p, Vector2 at, float size, uint32_t seed) {
+    const Color kClot = rgb(14, 0, 1);
+    p.disc(at.x, at.y, size * 1.8f, Color(kDarkBlood.r, kDarkBlood.g, kDarkBlood.b, 0.6f), size * 1.4f);
+    p.disc(at.x, at.y, size * 0.95f, rgb(80, 3, 5), size * 0.45f);
+    p.disc(at.x, at.y, size * 0.75f, kClot, size * 0.35f);
+    const float run = size * (2.5f + 5.0f * hashUnit(0, 1, seed));
+    p.line(at, at + Vector2(size * 0.3f * (hashUnit(0, 2, seed) - 0.5f), -run), size * 0.35f, kDarkBlood, 1.0f);
+}
+
+// One jaw's marks along an arc: the big canines near each end, smaller teeth between.
+void jaw(Painter& p, Vector2 centre, Vector2 radius, float from, float to, int teeth, float size, uint32_t seed) {
     for (int k = 0; k < teeth; ++k) {
         const float a = from + (to - from) * (k + 0.5f) / teeth;
-        const float s = size * (0.7f + 0.5f * hashUnit(k, 0, seed)) * (k == 1 || k == teeth - 2 ? 1.5f : 1.0f);
-        const Vector2 at = centre + Vector2(std::cos(a), std::sin(a)) * radius;
-        const Vector2 dir(std::cos(a), std::sin(a));
-        p.line(at - dir * s * 0.6f, at + dir * s * 0.6f, s * 1.6f, scaled(kBlood, 0.9f), 3.0f);
-        p.line(at - dir * s * 0.4f, at + dir * s * 0.4f, s * 0.9f, kDarkBlood, 1.5f);
-        // Blood runs down from each puncture.
-        p.line(at, at + Vector2(0, -s * (2.0f + 4.0f * hashUnit(k, 1, seed))), s * 0.35f, kDarkBlood, 1.0f);
+        const float s = size * (0.75f + 0.4f * hashUnit(k, 0, seed)) * (k == 1 || k == teeth - 2 ? 1.5f : 1.0f);
+        puncture(p, centre + Vector2(std::cos(a) * radius.x, std::sin(a) * radius.y), s, seed + k * 7u);
     }
 }
 
+// A claw's gash: a curved tear, thin at both ends, dark in its depth and wet red at its lips, with
+// drops running from its lower side. Painted from its distance, so the tear has no seams; each piece
+// of the curve only visits the texels it can reach.
+void gash(Painter& p, Vector2 from, Vector2 bend, Vector2 to, float width, uint32_t seed) {
+    const Color kClot = rgb(14, 0, 1), kLip = rgb(105, 5, 7);
+    constexpr int kSteps = 40;
+    Vector2 pts[kSteps + 1];
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        pts[i] = (1 - t) * (1 - t) * from + 2 * (1 - t) * t * bend + t * t * to;
+    }
+    const float reach = width * 2.5f;
+    const int x0 = std::max(0, static_cast<int>(std::min({from.x, bend.x, to.x}) - reach));
+    const int y0 = std::max(0, static_cast<int>(std::min({from.y, bend.y, to.y}) - reach));
+    const int x1 = std::min(p.width() - 1, static_cast<int>(std::max({from.x, bend.x, to.x}) + reach));
+    const int y1 = std::min(p.height() - 1, static_cast<int>(std::max({from.y, bend.y, to.y}) + reach));
+    if (x1 < x0 || y1 < y0) return;
+    const int bw = x1 - x0 + 1, bh = y1 - y0 + 1;
+    // Nearest distance to the curve and where along it, for every texel near it.
+    std::vector<float> best(static_cast<size_t>(bw) * bh, 1e9f), along(best.size(), 0);
+    for (int i = 0; i < kSteps; ++i) {
+        const Vector2 a = pts[i], ab = pts[i + 1] - a;
+        const float len2 = std::max(glm::dot(ab, ab), 1e-6f);
+        const int sx0 = std::max(x0, static_cast<int>(std::min(a.x, pts[i + 1].x) - reach));
+        const int sx1 = std::min(x1, static_cast<int>(std::max(a.x, pts[i + 1].x) + reach));
+        const int sy0 = std::max(y0, static_cast<int>(std::min(a.y, pts[i + 1].y) - reach));
+        const int sy1 = std::min(y1, static_cast<int>(std::max(a.y, pts[i + 1].y) + reach));
+        for (int y = sy0; y <= sy1; ++y)
+            for (int x = sx0; x <= sx1; ++x) {
+                const Vector2 q(x + 0.5f, y + 0.5f);
+                const float s = clamp01(glm::dot(q - a, ab) / len2);
+                const float d = glm::length(q - (a + ab * s));
+                const size_t k = static_cast<size_t>(y - y0) * bw + (x - x0);
+                if (d < best[k]) {
+                    best[k] = d;
+                    along[k] = (i + s) / kSteps;
+                }
+            }
+    }
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const size_t k = static_cast<size_t>(y - y0) * bw + (x - x0);
+            if (best[k] > reach) continue;
+            const float t = along[k];
+            const float w = width * std::pow(std::sin(3.14159f * t), 0.6f) * (0.85f + 0.3f * valueNoise(t * 11, 0.5f, seed));
+            if (w <= 0.05f) continue;
+            p.blend(x, y, kDarkBlood, 0.7f * (1 - smooth01(w * 0.9f, w * 2.4f, best[k])));
+            p.blend(x, y, kLip, 1 - smooth01(w * 0.55f, w * 1.05f, best[k]));
+            p.blend(x, y, kClot, 1 - smooth01(w * 0.15f, w * 0.5f, best[k]));
+        }
+    for (int i = 6; i < kSteps - 4; i += 9) {
+        const Vector2 at = pts[i];
+        p.line(at, at + Vector2(0, -width * (3 + 6 * hashUnit(i, 0, seed))), width * 0.35f, kDarkBlood, 1.0f);
+    }
+}
+
+// The bite: a dark rim, a jaw's print at the lower right and three claw gashes down the right side,
+// clear of the health bar above them and of the middle.
 std::shared_ptr<Texture> biteOverlay() {
     const int S = 512;
     Painter p(S, S);
     const SampledField rim = fbmField(128, 128, 421, 4, 5);
+    const Color kEdge = rgb(46, 0, 3);
     p.each([&](float u, float v, Color& c) {
         const float raw = edgeness(u, v);
-        if (raw < 0.62f) return;
-        const float n = rim.at(u, v);
-        const float a = smooth01(0.8f, 1.1f, raw + 0.3f * (n - 0.5f));
-        c = mix(kBlood, kDarkBlood, a);
-        c.a = a * 0.75f;
+        if (raw < 0.6f) return;
+        const float a = smooth01(0.78f, 1.12f, raw + 0.3f * (rim.at(u, v) - 0.5f));
+        c = mix(kDarkBlood, kEdge, a);
+        c.a = a * 0.8f;
     });
-    const struct { float x, y, r, a0, a1; } bites[] = {
-        {0.12f, 0.14f, 0.13f, 0.0f, 1.57f},  // lower left
-        {0.9f, 0.62f, 0.12f, 1.9f, 4.2f},    // right edge
-        {0.3f, 0.95f, 0.1f, 3.5f, 5.9f},     // top
-    };
-    int k = 0;
-    for (const auto& b : bites) {
-        const Vector2 c(b.x * S, b.y * S);
-        jaw(p, c, b.r * S, b.a0, b.a1, 7, S * 0.014f, 423 + k);
-        jaw(p, c, b.r * S * 0.62f, b.a0 + 0.15f, b.a1 - 0.15f, 6, S * 0.012f, 431 + k);
-        ++k;
-    }
-    // Claw scratches across the upper right corner.
-    for (int s = 0; s < 3; ++s) {
-        const Vector2 a(S * (0.7f + s * 0.05f), S * 0.98f), b(S * (0.98f), S * (0.78f - s * 0.05f));
-        p.line(a, b, 6.0f, kBlood, 2.0f);
-        p.line(a, b, 2.5f, kDarkBlood, 1.0f);
+    // The square is stretched over a wide screen: arcs are drawn narrower across so they land round.
+    const float across = 9.0f / 16.0f;
+    const Vector2 bite(0.8f * S, 0.16f * S);
+    jaw(p, bite, Vector2(0.1f * S * across, 0.1f * S), 0.35f, 2.8f, 7, S * 0.011f, 423);
+    jaw(p, bite + Vector2(0, -0.03f * S), Vector2(0.085f * S * across, 0.07f * S), 3.5f, 5.95f, 6, S * 0.01f, 431);
+    for (int k = 0; k < 3; ++k) {
+        const float o = k * 0.05f * S;
+        gash(p, Vector2(0.74f * S + o * 0.6f, 0.86f * S - o * 0.2f), Vector2(0.86f * S + o * 0.5f, 0.74f * S - o),
+             Vector2(0.93f * S + o * 0.4f, 0.46f * S - o * 0.6f), S * (0.011f - k * 0.0015f), 441 + k);
     }
     return p.toTexture("bite_overlay", false);
 }
