@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/ads/PlayAds.h"
+#include "game/antagonists/AIfollow.h"
 #include "game/atmosphere/PlayMusic.h"
 #include "game/health/HealthSteps.h"
 #include "game/player/CameraFollowExample.h"
@@ -133,8 +134,14 @@ hex::Routine PlayerHealth::deathSequence() {
     FPSControllerNEW* walk = nullptr;
     if (auto* body = stopWalk.get()) walk = body->getComponent<FPSControllerNEW>();
     if (walk) walk->playerDead = true;
-    // When the baby's chaser is in the game, it lets go here if the ghost girl is active:
-    // AIfollow.stopfollowPlayer(), attackingPlayer = false, then its randomNavAfterAttack.
+    // The baby lets go and wanders off, but only while the ghost girl is the one in play.
+    if (hexmorraActive)
+        if (auto* monster = baby.get())
+            if (auto* chaser = monster->getComponent<AIfollow>()) {
+                chaser->stopfollowPlayer();
+                chaser->attackingPlayer = false;
+                chaser->startRoutine(chaser->randomNavAfterAttack());
+            }
     if (auto* holder = babyAnimHolder.get())
         if (auto* anim = holder->getComponent<hex::Animation>()) anim->crossFade(kBabyIdleClip);
     health = 0;

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
 #include "game/ads/PlayAds.h"
+#include "game/antagonists/AIfollow.h"
 #include "game/health/PlayerHealth.h"
 #include "game/player/CameraFollowExample.h"
 #include "game/player/FPSControllerNEW.h"
@@ -186,6 +187,27 @@ TEST(Death, TheEndComesAtItsMomentsAndTheRoadToTheMenuAtNine) {
     d.w.advance(2.1f);
     EXPECT_EQ(d.w.scene().name(), "Menu");
     EXPECT_EQ(d.w.engine().time().timeScale, 1.0f);
+}
+
+TEST(Death, TheBabyLetsGoOnlyWhileTheGhostGirlIsInPlay) {
+    for (const bool hexmorraActive : {true, false}) {
+        SCOPED_TRACE(hexmorraActive ? "the ghost girl in play" : "the second stalker in play");
+        DyingPlayer d;
+        game::AIfollow* chaser = nullptr;
+        SceneObject& baby = d.w.make("BabyMonster", {4, 0, 4}, [&](SceneObject& o) {
+            o.addComponent<Animation>()->addClip(clip("idle", 1, WrapMode::Loop));
+            chaser = o.addComponent<game::AIfollow>();
+        });
+        d.w.frames(1);
+        d.health->baby.reset(&baby);
+        d.health->babyAnimHolder.reset(&baby);
+        d.health->hexmorraActive = hexmorraActive;
+        chaser->havePlayedRoar = true;  // stopping the chase forgets the roar
+        d.health->health = 0;
+        d.w.frames(1);
+        EXPECT_EQ(chaser->havePlayedRoar, !hexmorraActive);
+        EXPECT_TRUE(baby.getComponent<Animation>()->isPlaying("idle"));  // cross-faded either way
+    }
 }
 
 TEST(Death, WithoutAGameControllerTheBlackGameOverScreenStays) {
