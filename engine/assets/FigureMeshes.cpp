@@ -112,9 +112,9 @@ std::shared_ptr<Mesh> hexmorraHair() {
         b.limb(head + Vector3(x, 0.05f, -0.075f), head + Vector3(x * 1.4f, -0.56f, -0.12f), 0.036f, kHair, 8);
     // The curtain over the face: strands from the crown, over the brow, hanging straight to the chest;
     // one parting off the middle shows a strip of face, an eye and the corner of the mouth.
-    for (int i = 0; i < 12; ++i) {
-        const float x = -0.088f + i * 0.016f;
-        if (i == 7 || i == 8) continue;  // the parting
+    for (int i = 0; i < 15; ++i) {
+        const float x = -0.088f + i * 0.0126f;
+        if (i == 9 || i == 10) continue;  // the parting
         const float len = 0.34f + 0.07f * std::sin(i * 2.3f) + (std::abs(x) < 0.05f ? 0.06f : 0.0f);
         const float drift = 0.012f * std::sin(i * 1.7f);
         const float sideBack = 0.03f * (std::abs(x) / 0.088f);  // the outer strands lie on the cheeks
@@ -122,17 +122,20 @@ std::shared_ptr<Mesh> hexmorraHair() {
         const Vector3 brow = head + Vector3(x, 0.045f, 0.112f - sideBack);
         const Vector3 chin = head + Vector3(x * 1.05f + drift, -0.07f, 0.112f - sideBack);
         const Vector3 end = head + Vector3(x * 1.25f + drift * 2, -len, 0.1f - sideBack);
-        const float r = 0.0065f + 0.0025f * (i % 3);  // thin enough that the pale face shows between
+        const float r = 0.0058f + 0.0022f * (i % 3);  // thin enough that the pale face shows between
         b.limb(crown, brow, r, kHair, 6);
         b.limb(brow, chin, r, kHair, 6);
         b.limb(chin, end, r * 0.85f, kHair, 6);
     }
-    // Locks falling over the shoulders in front.
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 top = head + Vector3(side * 0.085f, 0.03f, 0.02f);
-        b.limb(top, head + Vector3(side * 0.12f, -0.2f, 0.06f), 0.024f, kHair, 8);
-        b.limb(head + Vector3(side * 0.12f, -0.2f, 0.06f), head + Vector3(side * 0.135f, -0.45f, 0.07f), 0.019f, kHair, 8);
-    }
+    // Locks falling over the shoulders in front, thinning as they go.
+    for (float side : {-1.0f, 1.0f})
+        for (int k = 0; k < 3; ++k) {
+            const Vector3 top = head + Vector3(side * (0.078f + 0.01f * k), 0.05f - 0.02f * k, 0.035f - 0.022f * k);
+            const Vector3 bend = head + Vector3(side * (0.105f + 0.012f * k), -0.16f, 0.07f - 0.02f * k);
+            const Vector3 end = head + Vector3(side * (0.12f + 0.015f * k), -0.4f - 0.05f * ((k + 1) % 3), 0.075f - 0.02f * k);
+            b.limb(top, bend, 0.013f - 0.002f * k, kHair, 6);
+            b.limb(bend, end, 0.011f - 0.002f * k, kHair, 6);
+        }
     return b.takeShared("hexmorra_hair");
 }
 
@@ -157,10 +160,10 @@ std::shared_ptr<Mesh> stalkerBody() {
                                         {0.165f, 1.4f}, {0.2f, 1.52f},  {0.19f, 1.58f},  {0.08f, 1.63f},
                                         {0.05f, 1.64f}, {0, 1.64f}};
     b.add(makeLathe(jacket, 18), glm::scale(glm::mat4(1), Vector3(1, 1, 0.6f)), kSuit);
-    b.bevelBox({-0.045f, 1.18f, 0.07f}, {0.045f, 1.6f, 0.105f}, 0.01f, kShirt);
-    b.bevelBox({-0.014f, 1.2f, 0.1f}, {0.014f, 1.57f, 0.115f}, 0.004f, Color(0.2f, 0.06f, 0.06f));  // dark red tie
-    for (float x : {-1.0f, 1.0f})  // lapels, lying open over the shirt
-        b.limb({x * 0.05f, 1.58f, 0.1f}, {x * 0.07f, 1.22f, 0.11f}, 0.016f, Color(0.1f, 0.1f, 0.11f), 6);
+    b.bevelBox({-0.045f, 1.24f, 0.07f}, {0.045f, 1.6f, 0.105f}, 0.01f, kShirt);
+    b.bevelBox({-0.011f, 1.25f, 0.1f}, {0.011f, 1.57f, 0.113f}, 0.004f, Color(0.15f, 0.045f, 0.045f));  // dark red tie
+    for (float x : {-1.0f, 1.0f})  // lapels closing to a V at the one button, over the shirt's edges
+        b.limb({x * 0.072f, 1.58f, 0.1f}, {x * 0.012f, 1.24f, 0.112f}, 0.013f, kSuit, 6);
     b.ellipsoid({0, 1.59f, 0.02f}, {0.075f, 0.03f, 0.065f}, kShirt, 12);                        // collar
     b.limb({0, 1.6f, 0.0f}, {0, 1.72f, 0.025f}, 0.036f, kWaxSkin, 10);                           // neck
     b.limb({0, 1.62f, 0.03f}, {0, 1.69f, 0.05f}, 0.012f, kWaxShade, 6);                          // the cords of it
@@ -225,18 +228,20 @@ std::shared_ptr<Mesh> thornelBody() {
         const Vector3 end(std::sin(a) * (0.24f + 0.04f * std::cos(i * 1.3f)), 0.5f - len, std::cos(a) * 0.17f);
         b.limb(top, end, 0.03f - 0.008f * (i % 3), i % 2 ? kRagDark : kRag, 6);
     }
-    for (int i = 0; i < 6; ++i) {  // bindings wound round and round it, and tears across the chest
-        const float y = 0.75f + i * 0.15f;
-        b.limb({-0.14f + 0.05f * i, y, 0.13f}, {-0.02f + 0.04f * i, y - 0.12f, 0.14f}, 0.012f, kRagDark, 6);
+    for (int i = 0; i < 6; ++i) {  // tears and stains down the front, no two alike
+        const float y = 0.75f + i * 0.15f + 0.03f * std::sin(i * 2.9f);
+        const float x = 0.1f * std::sin(i * 4.3f + 1.0f), tilt = 0.06f * std::sin(i * 1.9f);
+        b.limb({x, y, 0.135f}, {x + tilt, y - 0.06f - 0.05f * (i % 2), 0.14f}, 0.006f + 0.004f * (i % 3), kRagDark, 6);
     }
     b.ellipsoid({0, 1.12f, 0}, {0.175f, 0.03f, 0.123f}, kRagDark, 14);  // a cord tied at the waist
     // A mantle over the shoulders that the arms come out from under, its edge torn into short strips.
     b.ellipsoid({0, 1.6f, 0.0f}, {0.3f, 0.13f, 0.18f}, kRag, 18);
-    for (int i = 0; i < 18; ++i) {
-        const float a = (i / 18.0f) * 6.2832f + 0.15f;
-        const float len = 0.06f + 0.1f * (0.5f + 0.5f * std::sin(i * 4.1f + 0.5f));
+    for (int i = 0; i < 14; ++i) {
+        const float a = (i / 14.0f) * 6.2832f + 0.15f + 0.12f * std::sin(i * 3.3f);
+        const float len = 0.04f + 0.1f * (0.5f + 0.5f * std::sin(i * 4.1f + 0.5f));
         const Vector3 top(std::sin(a) * 0.27f, 1.55f, std::cos(a) * 0.16f);
-        b.limb(top, top + Vector3(std::sin(a) * 0.02f, -len, std::cos(a) * 0.01f), 0.022f, i % 3 ? kRag : kRagDark, 5);
+        b.limb(top, top + Vector3(std::sin(a) * 0.02f, -len, std::cos(a) * 0.01f), 0.012f + 0.005f * (i % 2),
+               i % 3 ? kRagDark : kRag, 5);
     }
     return b.takeShared("thornel_body");
 }
