@@ -18,8 +18,6 @@ namespace hex {
 
 namespace {
 
-// Polygon flag every walkable polygon carries, so the default query filter accepts it.
-constexpr unsigned short kWalkFlag = 1;
 constexpr char kBlobMagic[8] = {'H', 'X', 'T', 'I', 'L', 'E', 'S', '1'};
 
 template <class T>
@@ -101,7 +99,25 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
     }
     solid.reset();
     if (chf->spanCount == 0) return true;
-    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&ctx, *chf) ||
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) {
+        error = "eroding the walkable area failed";
+        return false;
+    }
+    // Each volume's floor becomes its own area, so its polygons end at its sides and a door can close
+    // just the doorway.
+    for (const NavVolume& v : g.volumes) {
+        float verts[12];
+        bool overlaps = false;
+        for (int k = 0; k < 4; ++k) {
+            verts[k * 3] = v.corners[k].x;
+            verts[k * 3 + 1] = v.minY;
+            verts[k * 3 + 2] = v.corners[k].z;
+            overlaps |= v.corners[k].x >= cfg.bmin[0] - 5 && v.corners[k].x <= cfg.bmax[0] + 5 &&
+                        v.corners[k].z >= cfg.bmin[2] - 5 && v.corners[k].z <= cfg.bmax[2] + 5;
+        }
+        if (overlaps) rcMarkConvexPolyArea(&ctx, verts, 4, v.minY, v.maxY, kNavVolumeArea, *chf);
+    }
+    if (!rcBuildDistanceField(&ctx, *chf) ||
         !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
         error = "building regions failed";
         return false;
@@ -131,7 +147,7 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
     // the grid shift in buildNavData: put both on the surface.
     for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= 1.5f * cfg.ch;
     for (int i = 0; i < pmesh->npolys; ++i)
-        if (pmesh->areas[i] == RC_WALKABLE_AREA) pmesh->flags[i] = kWalkFlag;
+        if (pmesh->areas[i] == RC_WALKABLE_AREA || pmesh->areas[i] == kNavVolumeArea) pmesh->flags[i] = kNavWalkFlag;
 
     dtNavMeshCreateParams params{};
     params.verts = pmesh->verts;
@@ -175,7 +191,7 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
 
 uint64_t navBuildHash(const NavGeometry& g, const NavBuildParams& p) {
     uint64_t h = kFnvBasis;
-    const uint32_t version = 3;  // bump when the pipeline below changes what it produces
+    const uint32_t version = 4;  // bump when the pipeline below changes what it produces
     h = fnv1a(h, &version, sizeof version);
     const float ps[] = {p.agentRadius, p.agentHeight, p.agentClimb, p.agentMaxSlope,
                         p.cellSize,    p.cellHeight,  p.minRegionArea, static_cast<float>(p.tileCells)};
@@ -184,6 +200,11 @@ uint64_t navBuildHash(const NavGeometry& g, const NavBuildParams& p) {
     h = fnv1a(h, counts, sizeof counts);
     if (!g.vertices.empty()) h = fnv1a(h, g.vertices.data(), g.vertices.size() * sizeof(Vector3));
     if (!g.indices.empty()) h = fnv1a(h, g.indices.data(), g.indices.size() * sizeof(int));
+    for (const NavVolume& v : g.volumes) {
+        h = fnv1a(h, v.corners, sizeof v.corners);
+        h = fnv1a(h, &v.minY, sizeof v.minY);
+        h = fnv1a(h, &v.maxY, sizeof v.maxY);
+    }
     return h;
 }
 
@@ -201,6 +222,7 @@ NavBuildResult buildNavData(const NavGeometry& input, const NavBuildParams& p) {
     const NavGeometry* geo = &input;
     if (!std::all_of(input.vertices.begin(), input.vertices.end(), finite)) {
         cleaned.vertices = input.vertices;
+        cleaned.volumes = input.volumes;
         for (size_t t = 0; t + 2 < input.indices.size(); t += 3) {
             const int* tri = &input.indices[t];
             if (finite(input.vertices[tri[0]]) && finite(input.vertices[tri[1]]) && finite(input.vertices[tri[2]]))

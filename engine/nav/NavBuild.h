@@ -28,10 +28,24 @@ struct NavBuildParams {
     float minRegionArea = 2.0f;  // m²; smaller islands (crate tops) are dropped
 };
 
-/// World-space triangle soup gathered from the static colliders.
+/// An upright box whose floor the bake makes into polygons of their own (a doorway a door may close):
+/// its four corners go round it in the xz plane; y of the corners is not used.
+struct NavVolume {
+    Vector3 corners[4];
+    float minY = 0, maxY = 0;
+};
+
+/// The area and flags of the baked polygons: a volume's floor is its own area, and a polygon closed by
+/// a carving obstacle carries the closed flag, which path queries leave out.
+inline constexpr unsigned char kNavVolumeArea = 2;
+inline constexpr unsigned short kNavWalkFlag = 1;
+inline constexpr unsigned short kNavClosedFlag = 2;
+
+/// World-space triangle soup gathered from the static colliders, and the volumes to keep apart.
 struct NavGeometry {
     std::vector<Vector3> vertices;
     std::vector<int> indices;
+    std::vector<NavVolume> volumes;
 };
 
 /// One bake: the mesh parameters and every non-empty Detour tile, packed in one byte block (what the

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavMeshSettings.h"
 #include "engine/physics/Collider.h"
 
@@ -27,6 +28,7 @@ NavSystem::NavSystem(Engine& engine)
     : engine_(engine), registry_(std::make_shared<NavRegistry>()), filter_(std::make_unique<dtQueryFilter>()) {
     polyScratch_.resize(kMaxPathPolys);
     cornerScratch_.resize(kMaxCorners * 3);
+    filter_->setExcludeFlags(kNavClosedFlag);
 }
 
 NavSystem::~NavSystem() = default;
@@ -34,6 +36,7 @@ NavSystem::~NavSystem() = default;
 void NavSystem::sceneLoaded(int) { bake(); }
 
 void NavSystem::afterUpdate(float dt) {
+    refreshCarving();
     // Agents never run game code while stepping, but a copy keeps the loop honest if that changes.
     stepping_.assign(registry_->agents.begin(), registry_->agents.end());
     for (NavMeshAgent* a : stepping_) a->step(*this, dt);
@@ -53,6 +56,14 @@ void NavSystem::gatherGeometry(NavGeometry& out, NavBuildParams& params) const {
             }
         for (Collider* c : o->getComponents<Collider>())
             if (c->enabled() && !c->isTrigger && c->navigationStatic) c->appendWorldTriangles(out.vertices, out.indices);
+        // Enabled or not: a door that stands open when the scene loads may still close later.
+        for (NavMeshObstacle* ob : o->getComponents<NavMeshObstacle>()) {
+            if (!ob->carving) continue;
+            const NavVolume v = ob->worldVolume();
+            bool finite = std::isfinite(v.minY) && std::isfinite(v.maxY);
+            for (const Vector3& c : v.corners) finite = finite && std::isfinite(c.x) && std::isfinite(c.z);
+            if (finite) out.volumes.push_back(v);
+        }
     }
 }
 
@@ -132,7 +143,74 @@ bool NavSystem::install(const std::vector<unsigned char>& data) {
     query_ = std::move(q);
     mesh_ = std::move(mesh);
     ++generation_;
+    volumePolygons_.clear();
+    const dtNavMesh& m = *mesh_;
+    for (int i = 0; i < m.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = m.getTile(i);
+        if (!tile || !tile->header) continue;
+        const dtPolyRef base = m.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getArea() != kNavVolumeArea || poly.getType() != DT_POLYTYPE_GROUND) continue;
+            Vector3 mid(0);
+            for (int k = 0; k < poly.vertCount; ++k) {
+                const float* v = &tile->verts[poly.verts[k] * 3];
+                mid += Vector3(v[0], v[1], v[2]);
+            }
+            volumePolygons_.push_back({base | static_cast<dtPolyRef>(p), mid / float(poly.vertCount)});
+        }
+    }
+    carving_ = 0;
+    closedPolygons_ = 0;
+    refreshCarving();
     return true;
+}
+
+uint64_t NavSystem::carvingSignature() const {
+    uint64_t h = kFnvBasis;
+    for (const NavMeshObstacle* ob : registry_->obstacles) {
+        if (!ob->carving || !ob->isActiveAndEnabled()) continue;
+        const NavVolume v = ob->worldVolume();
+        h = fnv1a(h, &ob, sizeof ob);
+        h = fnv1a(h, &v, sizeof v);
+    }
+    return h;
+}
+
+void NavSystem::refreshCarving() {
+    if (!mesh_ || volumePolygons_.empty()) return;
+    const uint64_t now = carvingSignature();
+    if (now == carving_) return;
+    carving_ = now;
+    // Each obstacle's box, turned into its own frame, decides for the polygons whose middle it holds.
+    struct Box {
+        Vector3 centre, half;
+        Quaternion inverse;
+    };
+    std::vector<Box> boxes;
+    for (const NavMeshObstacle* ob : registry_->obstacles) {
+        if (!ob->carving || !ob->isActiveAndEnabled()) continue;
+        const Transform& t = ob->transform();
+        boxes.push_back({t.transformPoint(ob->center), glm::abs(ob->size * t.lossyScale()) * 0.5f, t.rotation().inverse()});
+    }
+    int closed = 0;
+    for (const VolumePolygon& vp : volumePolygons_) {
+        bool shut = false;
+        for (const Box& b : boxes) {
+            const Vector3 local = b.inverse * (vp.middle - b.centre);
+            // The floor lies at the box's foot; a little room below it for the mesh's height error.
+            if (std::abs(local.x) <= b.half.x && std::abs(local.z) <= b.half.z && local.y >= -b.half.y - 0.5f &&
+                local.y <= b.half.y) {
+                shut = true;
+                break;
+            }
+        }
+        mesh_->setPolyFlags(vp.ref, shut ? static_cast<unsigned short>(kNavWalkFlag | kNavClosedFlag) : kNavWalkFlag);
+        closed += shut;
+    }
+    closedPolygons_ = closed;
+    // Agents plan again on the changed mesh, as after a new bake.
+    ++generation_;
 }
 
 void NavSystem::clearMesh() {
@@ -146,6 +224,7 @@ void NavSystem::clearMesh() {
 
 bool NavSystem::findPath(const Vector3& from, const Vector3& to, std::vector<Vector3>& corners) {
     corners.clear();
+    refreshCarving();
     if (!query_) return false;
     dtPolyRef startRef = 0, endRef = 0;
     float startPt[3], endPt[3];
@@ -167,6 +246,7 @@ bool NavSystem::findPath(const Vector3& from, const Vector3& to, std::vector<Vec
 }
 
 bool NavSystem::samplePosition(const Vector3& point, float maxDistance, Vector3& out) {
+    refreshCarving();
     if (!query_ || !(maxDistance > 0)) return false;
     const float ext[3] = {maxDistance, maxDistance, maxDistance};
     dtPolyRef ref = 0;
@@ -181,6 +261,7 @@ bool NavSystem::samplePosition(const Vector3& point, float maxDistance, Vector3&
 
 bool NavSystem::raycast(const Vector3& from, const Vector3& to, Vector3& hit) {
     hit = from;
+    refreshCarving();
     if (!query_) return true;
     dtPolyRef ref = 0;
     float start[3];

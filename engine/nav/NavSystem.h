@@ -70,8 +70,15 @@ public:
     const dtQueryFilter& filter() const { return *filter_; }
     const std::shared_ptr<NavRegistry>& registry() const { return registry_; }
 
+    /// Closes the polygons under every carving obstacle that is on now and opens the rest; path queries
+    /// and agents do it themselves when anything changed, so callers need it only for the count.
+    void refreshCarving();
+    /// Polygons closed by carving obstacles now.
+    int closedPolygonCount() const { return closedPolygons_; }
+
 private:
     bool install(const std::vector<unsigned char>& data);
+    uint64_t carvingSignature() const;
     void clearMesh();
 
     Engine& engine_;
@@ -91,6 +98,14 @@ private:
     std::vector<unsigned int> polyScratch_;
     std::vector<float> cornerScratch_;
     std::vector<NavMeshAgent*> stepping_;  // agents of this frame's pass, reused to spare an allocation
+    // The polygons of the volumes' floors, with their middles, and what closed them last.
+    struct VolumePolygon {
+        uint64_t ref;
+        Vector3 middle;
+    };
+    std::vector<VolumePolygon> volumePolygons_;
+    uint64_t carving_ = 0;
+    int closedPolygons_ = 0;
 };
 
 }  // namespace hex

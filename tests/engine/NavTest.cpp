@@ -252,6 +252,78 @@ TEST_F(NavFixture, ClosedDoorHoldsAgentAtTheDoorwayUntilReleased) {
     }
 }
 
+// A door that carves: its doorway's floor is closed to routes while the obstacle is on (also when it
+// was off as the scene loaded, a door standing open), open again when it is off; an agent held by the
+// closed door walks on once it opens; a second doorway takes the route round.
+TEST_F(NavFixture, CarvingDoorClosesItsDoorwayToRoutesOnlyWhileOn) {
+    struct Case {
+        const char* name;
+        bool offAtLoad;     // the door stands open when the scene loads
+        bool secondDoorway; // another way through the wall at z 0.3..1.5
+    };
+    for (Case c : {Case{"closed at load", false, false}, Case{"open at load", true, false},
+                   Case{"second doorway", false, true}}) {
+        SCOPED_TRACE(c.name);
+        NavMeshObstacle* ob = nullptr;
+        load([&](Scene& s) {
+            box(s, "Floor", {6, -0.1f, 3}, {12, 0.2f, 6});
+            box(s, "WallNorth", {6, 1.5f, 4.8f}, {0.2f, 3, 2.4f});
+            if (c.secondDoorway) {
+                box(s, "WallSouth", {6, 1.5f, 1.95f}, {0.2f, 3, 0.9f});
+            } else {
+                box(s, "WallSouth", {6, 1.5f, 1.2f}, {0.2f, 3, 2.4f});
+            }
+            auto& door = s.createObject("Door");
+            door.transform().setPosition({6, 1, 3});
+            ob = door.addComponent<NavMeshObstacle>();
+            ob->size = {0.6f, 2, 1.2f};
+            ob->carving = true;
+            if (c.offAtLoad) ob->setEnabled(false);
+        });
+        const Vector3 from(2, 0, 3), to(10, 0, 3);
+        std::vector<Vector3> corners;
+        if (c.offAtLoad) {
+            EXPECT_TRUE(nav().findPath(from, to, corners));
+            ob->setEnabled(true);
+        }
+        if (c.secondDoorway) {
+            ASSERT_TRUE(nav().findPath(from, to, corners)) << "round by the other doorway";
+            bool south = false;
+            for (const Vector3& p : corners) south |= std::abs(p.x - 6) < 0.5f && p.z < 1.6f;
+            EXPECT_TRUE(south);
+            continue;
+        }
+        EXPECT_FALSE(nav().findPath(from, to, corners)) << "no route through a closed door";
+        ASSERT_FALSE(corners.empty());
+        EXPECT_LT(corners.back().x, 6.0f) << "the route stops on this side";
+        EXPECT_GT(nav().closedPolygonCount(), 0);
+        EXPECT_TRUE(nav().findPath(from, {4, 0, 1}, corners)) << "the rest of the room is untouched";
+
+        auto& a = agent(from);
+        a.setDestination(to);
+        seconds(4);
+        EXPECT_LT(a.transform().position().x, 6.0f);
+        ob->setEnabled(false);
+        EXPECT_TRUE(nav().findPath(from, to, corners)) << "an opened door lets the route through";
+        EXPECT_EQ(nav().closedPolygonCount(), 0);
+        seconds(5);
+        EXPECT_LT(flat(a.transform().position(), to), 0.05f);
+    }
+}
+
+// Without carving the obstacle keeps to the old rule: the route runs on through the doorway.
+TEST_F(NavFixture, ObstacleWithoutCarvingLeavesRoutesAlone) {
+    load([](Scene& s) {
+        twoRooms(s);
+        auto& door = s.createObject("Door");
+        door.transform().setPosition({6, 1, 3});
+        door.addComponent<NavMeshObstacle>()->size = {0.6f, 2, 1.2f};
+    });
+    std::vector<Vector3> corners;
+    EXPECT_TRUE(nav().findPath({2, 0, 3}, {10, 0, 3}, corners));
+    EXPECT_EQ(nav().closedPolygonCount(), 0);
+}
+
 TEST_F(NavFixture, AgentCarriesOnAfterRebakeTeleportOrStop) {
     enum class Upset { Rebake, Teleport, Stop };
     struct Case {
