@@ -68,6 +68,34 @@ def group(name, pos, children, collider=None, euler=None, draw=None):
     return o
 
 
+def opens(o, tag, clips, watcher):
+    """Makes a part something a tap opens: its tag, its clips on its own Animation, and the watcher
+    that takes the tag away once it has opened."""
+    o["tag"] = tag
+    o.setdefault("components", []).append({"type": "Animation", "playAutomatically": False, "clips": clips})
+    o["components"].append({"type": watcher})
+    return o
+
+
+def slide_clip(name, pos, distance, length=0.8):
+    """A drawer pulled out along +z: it sticks for a moment, then runs out and stops against its catch."""
+    x, y, z = pos
+    keys = [[0, r([x, y, z])], [round(length * 0.15, 3), r([x, y, z + 0.015])], [round(length * 0.25, 3), r([x, y, z + 0.02])],
+            [round(length * 0.85, 3), r([x, y, z + distance + 0.008])], [length, r([x, y, z + distance])]]
+    return {"name": name, "length": length, "tracks": [{"property": "position", "ease": "smooth", "keys": keys}]}
+
+
+def swing_clip(name, angle, length=0.9, path=None):
+    """A cupboard door on its hinge: the catch gives, it swings and settles."""
+    sign = 1 if angle > 0 else -1
+    keys = [[0, [0, 0, 0]], [round(length * 0.18, 3), [0, 4 * sign, 0]], [round(length * 0.8, 3), [0, angle + 4 * sign, 0]],
+            [length, [0, angle, 0]]]
+    track = {"property": "euler", "ease": "smooth", "keys": keys}
+    if path:
+        track["path"] = path
+    return {"name": name, "length": length, "tracks": [track]}
+
+
 def root(name, size, centre, children, draw=None):
     comps = [{"type": "BoxCollider", "size": r(size), "center": r(centre)}]
     if draw:
@@ -129,8 +157,9 @@ def chest_of_drawers():
     for i in range(3):
         y = h - 0.02 - fh * (i + 0.5)
         dw, dh, dd = w - 0.04, fh - 0.01, d - 0.06
-        kids.append(group(f"Drawer{i + 1}", [0, y, d / 2], [], ([dw, dh, dd], [0, 0, -dd / 2]),
-                          draw=(drawer_mesh(dw, dh, dd), "aged_wood")))
+        kids.append(opens(group(f"Drawer{i + 1}", [0, y, d / 2], [], ([dw, dh, dd], [0, 0, -dd / 2]),
+                                draw=(drawer_mesh(dw, dh, dd), "aged_wood")),
+                          "byroloda", [slide_clip("ByroLodaAnim", [0, y, d / 2], dd * 0.72)], "DrawerOpen"))
     return "ChestOfDrawers", "stands on its origin, faces +z; Drawer1 is the top one, each pulls out along +z", \
         root("ChestOfDrawers", [w, h, d - 0.04], [0, h / 2, -0.02], kids, draw=("chest_of_drawers", "aged_wood"))
 
@@ -138,8 +167,10 @@ def chest_of_drawers():
 def hall_drawer():
     w, d, top = 0.75, 0.4, 0.8
     dw, dh, dd = w - 0.14, 0.1, d - 0.08
-    kids = [group("Drawer", [0, top - 0.09, d / 2 - 0.03], [], ([dw, dh, dd], [0, 0, -dd / 2]),
-                  draw=(drawer_mesh(dw, dh, dd), "aged_wood")),
+    kids = [opens(group("Drawer", [0, top - 0.09, d / 2 - 0.03], [], ([dw, dh, dd], [0, 0, -dd / 2]),
+                        draw=(drawer_mesh(dw, dh, dd), "aged_wood")),
+                  "halldrawerloda", [slide_clip("HallDrawerLoda", [0, top - 0.09, d / 2 - 0.03], dd * 0.75, 0.7)],
+                  "DrawerOpen"),
             # A framed photograph left on top, leaning back.
             part("Photo", [0.16, top + 0.09, -0.08], [0.22, 0.17, 0.015], "family_photo", [0.7, 0.65, 0.58, 1],
                  euler=[-12, -8, 0])]
@@ -147,10 +178,18 @@ def hall_drawer():
         root("HallDrawer", [w, top, d], [0, top / 2, 0], kids, draw=("hall_table", "aged_wood"))
 
 
-def cupboard_door(name, hinge_x, y, z_front, w, h, side):
-    """A cupboard door on its hinge edge; side +1 hangs to the right of the hinge, -1 to the left."""
-    return group(name, [hinge_x, y, z_front], [], ([w, h, 0.02], [side * w / 2, 0, -0.01]),
-                 draw=("cabinet_door_cream:" + "x".join([mm(w), mm(h), str(side)]), "enamel"))
+def cupboard_door(name, hinge_x, y, z_front, w, h, side, kind=None):
+    """A cupboard door on its hinge edge; side +1 hangs to the right of the hinge, -1 to the left. With
+    `kind` ("kitchen" or "cabinet") it opens to a tap, named for the side its hinge is on as the player
+    faces it (+x is their left): hinged on the left (side -1), "kitchendoorL" with its clip
+    "KitchenDoorL", and so on."""
+    o = group(name, [hinge_x, y, z_front], [], ([w, h, 0.02], [side * w / 2, 0, -0.01]),
+              draw=("cabinet_door_cream:" + "x".join([mm(w), mm(h), str(side)]), "enamel"))
+    if kind:
+        hand = "R" if side > 0 else "L"
+        clip = kind.capitalize() + "Door" + hand
+        o = opens(o, kind + "door" + hand, [swing_clip(clip, -100 * side)], "DoorOpenClosedSkop")
+    return o
 
 
 def kitchen_cabinets():
@@ -162,10 +201,13 @@ def kitchen_cabinets():
         x0 = -w / 2 + i * uw
         left = i % 2 == 0
         kids.append(cupboard_door(f"Door{i + 1}", x0 if left else x0 + uw, 0.08 + dh / 2 + 0.005, d / 2, uw, dh,
-                                  1 if left else -1))
+                                  1 if left else -1, "kitchen"))
     return "KitchenCabinets", "stands on its origin, faces +z; a counter of 8 units, doors on their hinges", \
         root("KitchenCabinets", [w, h + 0.04, d - 0.04], [0, (h + 0.04) / 2, -0.02], kids,
              draw=("kitchen_units", "enamel"))
+
+
+LOOSE_CABINET_DOOR = 2
 
 
 def wall_cabinets():
@@ -175,10 +217,21 @@ def wall_cabinets():
     for i in range(units):
         x0 = -w / 2 + i * uw
         left = i % 2 == 0
+        if i == LOOSE_CABINET_DOOR:
+            # Its catch has gone: it swings open at a tap and falls to again, every time.
+            door = cupboard_door(f"Door{i + 1}", x0, h / 2, d / 2 + 0.02, uw, h - 0.01, 1)
+            door["tag"] = "cabinet"
+            door["components"].append({"type": "Animation", "playAutomatically": False, "clips": [
+                {"name": "OpenDoorV", "length": 2.6, "tracks": [{"property": "euler", "ease": "smooth", "keys": [
+                    [0, [0, 0, 0]], [0.45, [0, -78, 0]], [0.9, [0, -84, 0]], [2.2, [0, -6, 0]], [2.4, [0, -9, 0]],
+                    [2.6, [0, 0, 0]]]}]}]})
+            kids.append(door)
+            continue
         kids.append(cupboard_door(f"Door{i + 1}", x0 if left else x0 + uw, h / 2, d / 2 + 0.02, uw, h - 0.01,
-                                  1 if left else -1))
-    return "WallCabinets", "hangs with its underside on its origin, back to the wall, faces +z", \
-        root("WallCabinets", [w, h, d], [0, h / 2, 0], kids, draw=("wall_units", "enamel"))
+                                  1 if left else -1, "cabinet"))
+    wall = root("WallCabinets", [w, h, d], [0, h / 2, 0], kids, draw=("wall_units", "enamel"))
+    wall["components"].append({"type": "OpenLocker", "Cabinetljud": "cabinet_open"})
+    return "WallCabinets", "hangs with its underside on its origin, back to the wall, faces +z; Door3 hangs loose", wall
 
 
 def display_cabinet():
@@ -190,8 +243,10 @@ def display_cabinet():
         dw = w / 2
         glass = part("Glass", [side * dw / 2, 0, -0.012], [dw - 0.1, gh - 0.12, 0.006], "white",
                      [0.55, 0.62, 0.66, 0.16], transparent=True)
-        kids.append(group(name, [hinge, 0.1 + gh / 2, d / 2 + 0.0125], [glass], ([dw, gh, 0.025], [side * dw / 2, 0, -0.01]),
-                          draw=("glass_door:" + "x".join([mm(dw), mm(gh), str(side)]), "aged_wood")))
+        hand = "R" if side > 0 else "L"  # as the player faces it
+        kids.append(opens(group(name, [hinge, 0.1 + gh / 2, d / 2 + 0.0125], [glass], ([dw, gh, 0.025], [side * dw / 2, 0, -0.01]),
+                                draw=("glass_door:" + "x".join([mm(dw), mm(gh), str(side)]), "aged_wood")),
+                          "vitrindoor" + hand, [swing_clip("VitrinDoor" + hand, -105 * side, 1.2)], "DoorOpenClosedSkop"))
     return "DisplayCabinet", "stands on its origin, faces +z; two glass doors on hinges at the outer edges", \
         root("DisplayCabinet", [w, h, d], [0, h / 2, 0], kids, draw=("display_cabinet", "aged_wood"))
 
@@ -201,8 +256,13 @@ def safe():
     door_h = h - feet
     door = group("SafeDoor", [-w / 2, feet + door_h / 2, d / 2 + 0.06], [], ([w, door_h, 0.06], [w / 2, 0, -0.03]),
                  draw=("safe_door", "painted_metal"))
-    return "Safe", "stands on its origin, faces +z; SafeDoor is hinged on its left edge", \
-        root("Safe", [w, h, d], [0, h / 2, 0], [door], draw=("safe", "painted_metal"))
+    door["tag"] = "safedoor"
+    body = root("Safe", [w, h, d], [0, h / 2, 0], [door], draw=("safe", "painted_metal"))
+    # The heavy door: the bolts draw back, it comes away slowly and swings wide.
+    body["components"].append({"type": "Animation", "playAutomatically": False, "clips": [
+        {"name": "OpenSafe", "length": 2.4, "tracks": [{"path": "SafeDoor", "property": "euler", "ease": "smooth", "keys": [
+            [0, [0, 0, 0]], [0.5, [0, 0, 0]], [0.8, [0, -4, 0]], [2.1, [0, -108, 0]], [2.4, [0, -104, 0]]]}]}]})
+    return "Safe", "stands on its origin, faces +z; SafeDoor is hinged on its left edge; \"OpenSafe\" swings it", body
 
 
 def sofa():

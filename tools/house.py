@@ -13,6 +13,7 @@ import random
 
 OUTER, INNER = 0.25, 0.12   # wall thickness
 DOOR_W, DOOR_H = 0.9, 2.05  # a doorway; the front door is a little wider
+WIDE_W = 1.1                # the wide doorways: dining room, study and attic room
 # The solid part of a door lintel starts higher than the one drawn: the walk lifts a body by its step
 # height as it tries each move, and a 2.05 m lintel would catch a lifted head.
 SOLID_LINTEL = 2.2
@@ -355,7 +356,7 @@ def ground_floor():
                                        (Z1, (SEALED, OUTSIDE), [(12.6, 1.0, "window")])], outside="+", **o)
     # Inner walls.
     kids += run(H0, 0, H0, Z1, g, h, [(5.8, (LIVING, HALL), [(3.0, DOOR_W, "door")]),
-                                      (10.6, (DINING, HALL), [(8.3, DOOR_W, "door")]),
+                                      (10.6, (DINING, HALL), [(8.3, WIDE_W, "door")]),
                                       (Z1, (BACK, HALL), [(13.6, DOOR_W, "door")])])
     kids += run(H1, 0, H1, Z1, g, h, [(5.8, (HALL, KITCHEN), [(3.0, DOOR_W, "door")]),
                                       (10.2, (HALL, BATH), [(7.5, DOOR_W, "door")]),
@@ -416,10 +417,10 @@ def upper_floor():
                                         (Z1, (ATTIC, OUTSIDE), [(8.0, 1.2, "window"), (12.5, 1.2, "window")])],
                 outside="+", **o)
     kids += run(H0, 0, H0, Z1, u, h, [(4.6, (NURSERY, UPHALL), [(2.3, DOOR_W, "door")]),
-                                      (10.2, (STUDY, UPHALL), [(7.4, DOOR_W, "door")]),
+                                      (10.2, (STUDY, UPHALL), [(7.4, WIDE_W, "door")]),
                                       (Z1, (SEALED, UPHALL), [(13.9, DOOR_W, "door")])])
     kids += run(H1, 0, H1, Z1, u, h, [(5.4, (UPHALL, BEDROOM), [(2.7, DOOR_W, "door")]),
-                                      (Z1, (UPHALL, ATTIC), [(13.9, DOOR_W, "door")])])
+                                      (Z1, (UPHALL, ATTIC), [(13.9, WIDE_W, "door")])])
     kids += wall(W0, 4.6, H0, 4.6, u, h, (NURSERY, STUDY))
     kids += wall(W0, 10.2, H0, 10.2, u, h, (STUDY, SEALED))
     kids += wall(H1, 5.4, E1, 5.4, u, h, (BEDROOM, ATTIC))
@@ -436,7 +437,9 @@ def upper_floor():
     return group("UpperFloor", kids)
 
 
-CELL_Z = 11.6  # the cell and the store behind the cellar
+CELL_Z = 11.6  # the two cells and the store behind the cellar
+CELL_SPLIT = 54.6  # the wall between the two cells
+CELL_DOORS = (53.93, 55.27)
 CELL_CEIL = CELLAR_CEIL
 
 
@@ -451,18 +454,22 @@ def cellar():
     kids += wall(H1, Z1, E1, Z1, c, h + SLAB, "brick", outside="+", thick=OUTER, **o)
     kids += wall(H1, 0, H1, Z1, c, h + SLAB, "brick", outside="-", thick=OUTER, **o)
     kids += wall(E1, 0, E1, Z1, c, h + SLAB, "brick", outside="+", thick=OUTER, **o)
-    kids += wall(H1, CELL_Z, E1, CELL_Z, c, h, "brick", [(54.6, DOOR_W, "door"), (57.8, DOOR_W, "door")], thick=0.24, **o)
+    kids += wall(H1, CELL_Z, E1, CELL_Z, c, h, "brick", [(CELL_DOORS[0], DOOR_W, "door"), (CELL_DOORS[1], DOOR_W, "door"),
+                                                        (57.8, DOOR_W, "door")], thick=0.24, **o)
+    kids += wall(CELL_SPLIT, CELL_Z, CELL_SPLIT, Z1, c, h, "brick", thick=0.12, **o)
     kids += wall(56.0, CELL_Z, 56.0, Z1, c, h, "brick", thick=0.24, **o)
     # Stairs down from the kitchen: from the cellar door at z 5.8 to the cellar floor at z 9.4, walled on
     # their open side, with room at their foot to turn into the cellar.
     kids.append(stairs("StairsDown", 57.25, 58.37, 9.4, 6.0, c, GROUND, 14, "Concrete", "concrete"))
     kids += wall(57.12, 6.0, 57.12, 9.4, c, h, "brick", thick=0.12, **o)
-    for x0, z0, x1, z1 in [(H1, 0, 57.1, CELL_Z), (57.1, 0, E1, 6.2), (57.1, 10.2, E1, CELL_Z), (H1, CELL_Z, 56, Z1),
-                           (56, CELL_Z, E1, Z1)]:
+    for x0, z0, x1, z1 in [(H1, 0, 57.1, CELL_Z), (57.1, 0, E1, 6.2), (57.1, 10.2, E1, CELL_Z), (H1, CELL_Z, CELL_SPLIT, Z1),
+                           (CELL_SPLIT, CELL_Z, 56, Z1), (56, CELL_Z, E1, Z1)]:
         kids += ceiling(x0, z0, x1, z1, c + h, texture="cellar_ceiling",
                         lamp=(x1 - x0) * (z1 - z0) > 6, bulb=True)
     return group("Cellar", kids)
 
+
+GATE_X, GATE_W = 40.0, 1.4  # the garden gate
 
 # The family room of the end scene; its player stands at (133.76, 80.6) looking south-east.
 FX0, FZ0, FX1, FZ1 = 131.4, 77.4, 136.4, 82.8
@@ -487,8 +494,10 @@ def ground_outside():
     pieces = [(12, -18, 92, 0), (12, Z1, 92, 42), (12, 0, W0, Z1), (E1, 0, 92, Z1)]
     kids = [floor("", x0, z0, x1, z1, -0.05, "Sand", "dirt", thickness=0.3, tile=3.0) for x0, z0, x1, z1 in pieces]
     # A garden wall all round, too high to climb: whoever leaves by the front door stays in the grounds.
-    for x0, z0, x1, z1 in [(12, -18, 92, -18), (12, 42, 92, 42), (12, -18, 12, 42), (92, -18, 92, 42)]:
-        kids += wall(x0, z0, x1, z1, -0.05, 2.6, "garden_brick", name="GardenWall", thick=0.2, trims=False)
+    # and a gate in it, locked, off to the west of the path from the front door.
+    for x0, z0, x1, z1, gates in [(12, -18, 92, -18, [(GATE_X, GATE_W, "door")]), (12, 42, 92, 42, []),
+                                  (12, -18, 12, 42, []), (92, -18, 92, 42, [])]:
+        kids += wall(x0, z0, x1, z1, -0.05, 2.6, "garden_brick", gates, name="GardenWall", thick=0.2, trims=False)
     return group("Garden", kids)
 
 

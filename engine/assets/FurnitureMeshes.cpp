@@ -79,27 +79,6 @@ void barHandle(MeshBuilder& b, Vector3 centre, float length, bool upright, const
     b.rod(centre - along + out, centre + along + out, 0.008f, c, 6);
 }
 
-// ---- parameters in a name: "drawer:0.96x0.26x0.44" ----
-
-std::vector<float> sizesAfterColon(const std::string& name, std::string& base) {
-    std::vector<float> out;
-    const auto colon = name.find(':');
-    base = name.substr(0, colon);
-    if (colon == std::string::npos) return out;
-    const char* p = name.data() + colon + 1;
-    const char* end = name.data() + name.size();
-    while (p < end) {
-        float v = 0;
-        auto [next, err] = std::from_chars(p, end, v);
-        if (err != std::errc() || !(v > -10 && v < 10)) return {};
-        out.push_back(v);
-        p = next;
-        if (p < end && *p != 'x') return {};
-        if (p < end) ++p;
-    }
-    return out;
-}
-
 // ---- the study's safe ----
 
 const Color kSafeGreen(0.4f, 0.46f, 0.4f);
@@ -857,6 +836,27 @@ std::shared_ptr<Mesh> floorLamp() {
 
 }  // namespace
 
+// ---- parameters in a name: "drawer:0.96x0.26x0.44" ----
+
+std::vector<float> sizesAfterColon(const std::string& name, std::string& base) {
+    std::vector<float> out;
+    const auto colon = name.find(':');
+    base = name.substr(0, colon);
+    if (colon == std::string::npos) return out;
+    const char* p = name.data() + colon + 1;
+    const char* end = name.data() + name.size();
+    while (p < end) {
+        float v = 0;
+        auto [next, err] = std::from_chars(p, end, v);
+        if (err != std::errc() || !(v > -10 && v < 10)) return {};
+        out.push_back(v);
+        p = next;
+        if (p < end && *p != 'x') return {};
+        if (p < end) ++p;
+    }
+    return out;
+}
+
 std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name) {
     static const std::map<std::string, std::function<std::shared_ptr<Mesh>()>> makers = {
         {"safe", safe},          {"safe_door", safeDoor},       {"sofa", sofa},
@@ -889,7 +889,7 @@ std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name) {
         if (name == base) return glassDoor(name, 0.6f, 1.78f, 1);
         if (v.size() == 3 && v[0] > 0.12f && v[1] > 0.14f && (v[2] == 1 || v[2] == -1)) return glassDoor(name, v[0], v[1], v[2]);
     }
-    return nullptr;
+    return makeDoorMesh(name);
 }
 
 }  // namespace hex::assets

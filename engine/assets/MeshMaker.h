@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Mesh.h"
 
@@ -21,5 +22,11 @@ std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name);
 /// What the player picks up or searches (ItemMeshes.cpp), including "key_piece:1".."key_piece:8";
 /// nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeItemMesh(const std::string& name);
+/// The house's doors (DoorMeshes.cpp): "room_door:WxHxSxP", "prison_door:WxHxS", "cellar_door:WxHxS";
+/// nullptr when the name is not one of them.
+std::shared_ptr<Mesh> makeDoorMesh(const std::string& name);
+/// The sizes after the colon of a name such as "drawer:0.96x0.26x0.44", with the part before it in
+/// `base`; empty when they do not read as numbers within ±10.
+std::vector<float> sizesAfterColon(const std::string& name, std::string& base);
 
 }  // namespace hex::assets

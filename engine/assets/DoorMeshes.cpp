@@ -1,0 +1,208 @@
+// The house's doors, each a mesh in its hinge's frame: the hinge on the y axis, the leaf's middle
+// plane on z = 0, its foot on y = 0; side +1 hangs the leaf along +x, -1 along -x. The prefabs of
+// tools/doors.py tint each one with its room's paint over "enamel", "aged_wood" or "metal".
+//   "room_door:WxHxSxP"   a panelled room door, P panels (4, or 6 for the front door with its letterbox)
+//   "prison_door:WxHxS"   a gate of iron bars with its lock box (the cells, the garden gate)
+//   "cellar_door:WxHxS"   a ledged and braced door of planks on strap hinges
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/assets/MeshBuilder.h"
+#include "engine/assets/MeshMaker.h"
+#include "engine/assets/ProceduralNoise.h"
+
+namespace hex::assets {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+const Color kPaint(0.92f, 0.9f, 0.84f);
+const Color kDoorBrass(0.72f, 0.58f, 0.36f);
+const Color kDoorIron(0.34f, 0.32f, 0.3f);
+const Color kPlank(0.78f, 0.7f, 0.6f);
+
+Color tone(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
+
+// A bevelled board whose texture starts somewhere of its own, so boards of one size do not wear the
+// same chips and knots.
+void board(MeshBuilder& b, Vector3 lo, Vector3 hi, float bevel, const Color& c, int part, uint32_t seed) {
+    Mesh m = makeBevelBox(lo, hi, bevel);
+    const Vector2 shift(hashUnit(part, 7, seed), hashUnit(part, 9, seed));
+    for (Vector2& uv : m.uvs) uv += shift;
+    b.add(m, glm::mat4(1), c);
+}
+
+// A lever handle on a round rose and a keyhole plate below it, on the face at z = `face` (out along
+// +z when `out` is 1, -z when -1), the lever pointing toward the hinge.
+void leverHandle(MeshBuilder& b, float x, float y, float face, float out, float towardHinge) {
+    const glm::mat4 facing = glm::rotate(glm::translate(glm::mat4(1), {x, y, face}), out * kPi / 2, {1, 0, 0});
+    b.add(makeLathe({{0, 0}, {0.028f, 0}, {0.026f, 0.008f}, {0.012f, 0.014f}, {0.01f, 0.05f}, {0, 0.05f}}, 10), facing,
+          kDoorBrass);
+    const Vector3 grip(x, y, face + out * 0.048f);
+    b.rod(grip, grip + Vector3(towardHinge * 0.11f, -0.006f, 0), 0.008f, kDoorBrass, 6);
+    b.bevelBox({x - 0.018f, y - 0.13f, std::min(face, face + out * 0.004f)},
+               {x + 0.018f, y - 0.06f, std::max(face, face + out * 0.004f)}, 0.002f, kDoorBrass);
+    b.box({x - 0.004f, y - 0.112f, face + out * 0.004f - 0.0005f}, {x + 0.004f, y - 0.088f, face + out * 0.0045f + 0.0005f},
+          Color(0.05f, 0.04f, 0.03f));
+}
+
+// Butt hinges on the hinge edge: knuckles up the axis, a leaf of brass on each side of the joint.
+void buttHinges(MeshBuilder& b, float h, float side, float zFace, const Color& c, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float y = count == 2 ? (i == 0 ? 0.22f : h - 0.22f) : 0.22f + (h - 0.44f) * float(i) / float(count - 1);
+        b.rod({-side * 0.002f, y - 0.05f, zFace}, {-side * 0.002f, y + 0.05f, zFace}, 0.009f, c, 8);
+        b.box({std::min(0.0f, side * 0.035f), y - 0.045f, zFace - 0.002f}, {std::max(0.0f, side * 0.035f), y + 0.045f, zFace},
+              tone(c, 0.8f));
+    }
+}
+
+// Dirt of years: darker at the foot where feet kicked it and round the handle where hands pushed it.
+void wear(Mesh& m, Vector3 handle, uint32_t seed) {
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        const Vector3& p = m.positions[i];
+        float k = 0.72f + 0.28f * smooth01(0.0f, 0.35f, p.y);
+        const float d = glm::length(Vector2(p.x - handle.x, p.y - handle.y));
+        k *= 0.8f + 0.2f * smooth01(0.05f, 0.3f, d);
+        k *= 0.93f + 0.07f * hashUnit(int(p.x * 37), int(p.y * 23), seed);
+        m.colors[i] = tone(m.colors[i], k);
+    }
+}
+
+std::shared_ptr<Mesh> roomDoor(const std::string& name, float w, float h, float side, int panels) {
+    MeshBuilder b;
+    const float t = 0.04f, stile = 0.11f, top = 0.11f, bottom = 0.22f, lockRail = 0.18f, muntin = 0.09f;
+    const float x0 = side > 0 ? 0 : -w, x1 = x0 + w;
+    const float z0 = -t / 2, z1 = t / 2;
+    auto frame = [&](float ax, float ay, float bx, float by, int part) {
+        board(b, {ax, ay, z0}, {bx, by, z1}, 0.005f, tone(kPaint, 0.97f + 0.06f * hashUnit(part, 3, 811)), part, 811);
+    };
+    frame(x0, 0, x0 + stile, h, 0);
+    frame(x1 - stile, 0, x1, h, 1);
+    frame(x0 + stile, h - top, x1 - stile, h, 2);
+    frame(x0 + stile, 0, x1 - stile, bottom, 3);
+    // Rails between the rows of panels: the lock rail at hand height, and a frieze rail on a six-panel door.
+    std::vector<float> rows = {bottom, 0.95f, 0.95f + lockRail, h - top};
+    if (panels == 6) rows = {bottom, 0.75f, 0.75f + lockRail * 0.7f, 1.45f, 1.45f + lockRail * 0.6f, h - top};
+    for (size_t k = 1; k + 1 < rows.size(); k += 2) frame(x0 + stile, rows[k], x1 - stile, rows[k + 1], int(4 + k));
+    const float mid = (x0 + x1) / 2;
+    for (size_t k = 0; k + 1 < rows.size(); k += 2) {
+        frame(mid - muntin / 2, rows[k], mid + muntin / 2, rows[k + 1], int(10 + k));
+        // Raised fields, sunk between the frame's faces on both sides.
+        for (float a : {x0 + stile, mid + muntin / 2}) {
+            const float bx = a == x0 + stile ? mid - muntin / 2 : x1 - stile;
+            board(b, {a + 0.004f, rows[k] + 0.004f, -0.011f}, {bx - 0.004f, rows[k + 1] - 0.004f, 0.011f}, 0.014f,
+                  tone(kPaint, 0.93f + 0.05f * hashUnit(int(k), int(a * 10), 812)), int(20 + k * 2 + (a > mid)), 812);
+        }
+    }
+    const float lx = side * (w - 0.065f), ly = panels == 6 ? 1.0f : 1.04f;
+    leverHandle(b, lx, ly, z1, 1, -side);
+    leverHandle(b, lx, ly, z0, -1, -side);
+    if (panels == 6) {  // a letterbox in the lock rail, its flap of brass
+        b.bevelBox({mid - 0.14f, 0.79f, z1}, {mid + 0.14f, 0.84f, z1 + 0.006f}, 0.002f, kDoorBrass);
+        b.box({mid - 0.12f, 0.805f, z1 + 0.006f}, {mid + 0.12f, 0.825f, z1 + 0.0065f}, Color(0.06f, 0.05f, 0.04f));
+    }
+    buttHinges(b, h, side, z1, kDoorBrass, 3);
+    Mesh m = b.take(name);
+    wear(m, {lx, ly, 0}, 813);
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+std::shared_ptr<Mesh> prisonDoor(const std::string& name, float w, float h, float side) {
+    MeshBuilder b;
+    const float x0 = side > 0 ? 0 : -w, x1 = x0 + w, bar = 0.05f, depth = 0.014f;
+    const Color iron = kDoorIron;
+    // The frame of flat bar, and bands across it.
+    b.bevelBox({x0, 0.02f, -depth}, {x0 + bar, h, depth}, 0.003f, iron);
+    b.bevelBox({x1 - bar, 0.02f, -depth}, {x1, h, depth}, 0.003f, iron);
+    for (float y : {0.02f, 0.42f, h * 0.62f, h - bar})
+        b.bevelBox({x0 + bar, y, -depth}, {x1 - bar, y + bar, depth}, 0.003f, tone(iron, 0.9f + 0.1f * hashUnit(int(y * 10), 1, 821)));
+    // Round bars, a hand's width apart: too close to reach through.
+    const int bars = std::max(3, int((w - 2 * bar) / 0.11f));
+    for (int i = 1; i < bars; ++i) {
+        const float x = x0 + bar + (w - 2 * bar) * float(i) / float(bars);
+        b.rod({x, 0.04f, 0}, {x, h - bar + 0.01f, 0}, 0.011f, tone(iron, 0.85f + 0.2f * hashUnit(i, 2, 822)), 6);
+    }
+    // The lock box on the latch side, with its keyhole and a ring to pull.
+    const float lx = side > 0 ? x1 - bar - 0.09f : x0 + bar + 0.09f, ly = 1.05f;
+    b.bevelBox({lx - 0.08f, ly - 0.1f, -0.04f}, {lx + 0.08f, ly + 0.1f, 0.04f}, 0.008f, tone(iron, 0.8f));
+    b.box({lx - 0.006f, ly - 0.03f, 0.04f}, {lx + 0.006f, ly + 0.01f, 0.0405f}, Color(0.03f, 0.03f, 0.03f));
+    b.box({lx - 0.006f, ly - 0.03f, -0.0405f}, {lx + 0.006f, ly + 0.01f, -0.04f}, Color(0.03f, 0.03f, 0.03f));
+    for (int k = 0; k < 8; ++k) {
+        const float a0 = float(k) / 8 * 2 * kPi, a1 = float(k + 1) / 8 * 2 * kPi;
+        const Vector3 c(lx, ly - 0.06f, 0.055f);
+        b.rod(c + Vector3(std::cos(a0) * 0.04f, std::sin(a0) * 0.04f - 0.04f, 0),
+              c + Vector3(std::cos(a1) * 0.04f, std::sin(a1) * 0.04f - 0.04f, 0), 0.006f, iron, 4);
+    }
+    for (float y : {0.3f, h - 0.3f}) b.rod({0, y - 0.08f, 0}, {0, y + 0.08f, 0}, 0.022f, tone(iron, 0.7f), 8);
+    Mesh m = b.take(name);
+    wear(m, {lx, ly, 0}, 823);
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+std::shared_ptr<Mesh> cellarDoor(const std::string& name, float w, float h, float side) {
+    MeshBuilder b;
+    const float x0 = side > 0 ? 0 : -w, t = 0.028f;
+    const int planks = std::max(3, int(std::round(w / 0.15f)));
+    const float pw = w / float(planks);
+    for (int i = 0; i < planks; ++i) {
+        // Boards shrunk apart over the years, none quite the length of the next.
+        const float a = x0 + pw * float(i) + 0.003f, c = a + pw - 0.006f;
+        const float sag = 0.012f * hashUnit(i, 0, 831);
+        board(b, {a, sag, -t / 2}, {c, h - 0.012f * hashUnit(i, 1, 831), t / 2}, 0.004f,
+              tone(kPlank, 0.82f + 0.3f * hashUnit(i, 2, 831)), i, 831);
+    }
+    // Ledges and a brace on the stair side, strap hinges and a thumb latch on the kitchen side.
+    const float zb = -t / 2;
+    for (float y : {0.2f, h / 2, h - 0.22f}) b.bevelBox({x0 + 0.05f, y - 0.07f, zb - 0.024f}, {x0 + w - 0.05f, y + 0.07f, zb}, 0.005f, tone(kPlank, 0.75f));
+    for (float ya : {0.27f, h / 2 + 0.07f}) {
+        const float yb = ya + h / 2 - 0.36f;
+        const Vector3 from(side > 0 ? x0 + 0.1f : x0 + w - 0.1f, ya, zb - 0.012f), to(side > 0 ? x0 + w - 0.1f : x0 + 0.1f, yb, zb - 0.012f);
+        const Vector3 mid = (from + to) * 0.5f, along = to - from;
+        const float angle = std::atan2(along.y, along.x);
+        b.bevelBox(glm::rotate(glm::translate(glm::mat4(1), mid), angle, {0, 0, 1}), {glm::length(along), 0.11f, 0.022f},
+                   0.004f, tone(kPlank, 0.7f));
+    }
+    for (float y : {0.2f, h - 0.22f}) {
+        b.bevelBox({std::min(0.0f, side * 0.55f), y - 0.022f, t / 2}, {std::max(0.0f, side * 0.55f), y + 0.022f, t / 2 + 0.005f},
+                   0.002f, kDoorIron);
+        b.rod({0, y - 0.05f, t / 2}, {0, y + 0.05f, t / 2}, 0.012f, kDoorIron, 8);
+        for (float d : {0.15f, 0.32f, 0.5f}) b.ellipsoid({side * d, y, t / 2 + 0.006f}, Vector3(0.008f), tone(kDoorIron, 0.8f), 4);
+    }
+    const float lx = side * (w - 0.09f), ly = 1.0f;
+    b.bevelBox({lx - 0.02f, ly - 0.09f, t / 2}, {lx + 0.02f, ly + 0.09f, t / 2 + 0.006f}, 0.003f, kDoorIron);
+    b.rod({lx, ly + 0.05f, t / 2 + 0.006f}, {lx, ly + 0.05f, t / 2 + 0.035f}, 0.006f, kDoorIron, 4);
+    b.rod({lx, ly - 0.05f, t / 2 + 0.006f}, {lx, ly - 0.05f, t / 2 + 0.035f}, 0.006f, kDoorIron, 4);
+    b.rod({lx, ly - 0.06f, t / 2 + 0.035f}, {lx, ly + 0.06f, t / 2 + 0.035f}, 0.009f, kDoorIron, 6);
+    b.bevelBox({side > 0 ? x0 + w - 0.16f : x0 + 0.02f, ly + 0.1f, -t / 2 - 0.02f},
+               {side > 0 ? x0 + w - 0.02f : x0 + 0.16f, ly + 0.13f, -t / 2}, 0.003f, kDoorIron);  // the latch bar behind
+    Mesh m = b.take(name);
+    wear(m, {lx, ly, 0}, 833);
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+bool sane(float w, float h) { return w > 0.3f && w < 2.0f && h > 0.5f && h < 3.0f; }
+
+}  // namespace
+
+std::shared_ptr<Mesh> makeDoorMesh(const std::string& name) {
+    std::string base;
+    const std::vector<float> v = sizesAfterColon(name, base);
+    const bool sided = v.size() >= 3 && (v[2] == 1 || v[2] == -1) && sane(v[0], v[1]);
+    if (base == "room_door") {
+        if (name == base) return roomDoor(name, 0.87f, 2.04f, 1, 4);
+        if (sided && v.size() == 4 && (v[3] == 4 || v[3] == 6)) return roomDoor(name, v[0], v[1], v[2], int(v[3]));
+    }
+    if (base == "prison_door") {
+        if (name == base) return prisonDoor(name, 0.87f, 2.04f, 1);
+        if (sided && v.size() == 3) return prisonDoor(name, v[0], v[1], v[2]);
+    }
+    if (base == "cellar_door") {
+        if (name == base) return cellarDoor(name, 0.87f, 2.04f, 1);
+        if (sided && v.size() == 3) return cellarDoor(name, v[0], v[1], v[2]);
+    }
+    return nullptr;
+}
+
+}  // namespace hex::assets

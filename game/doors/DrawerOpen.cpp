@@ -1,0 +1,19 @@
+#include "game/doors/DrawerOpen.h"
+
+#include <iterator>
+
+#include "engine/core/Registration.h"
+#include "engine/core/SceneObject.h"
+#include "game/doors/PlaysAnyOf.h"
+
+namespace game {
+
+void DrawerOpen::update() {
+    if (doorOpen || !playsAnyOf(*this, kOpeningClips, std::size(kOpeningClips))) return;
+    doorOpen = true;
+    object().setTag(std::string(tags("Untagged")));
+}
+
+HEX_REGISTER(DrawerOpen, Behaviour)
+
+}  // namespace game
