@@ -41,7 +41,7 @@ DOORS = [
     ("KitchenDoor", "x", H1, 3.0, 0.9, GROUND, INNER, 1, "R", "room", "dooropenR", "HouseDoorAnimR", "kitchen", True),
     ("BathroomDoor", "x", H1, 7.5, 0.9, GROUND, INNER, 1, "L", "room", "dooropenL", "HouseDoorAnimL", "bath", False),
     ("ShutRoomDoor", "x", H1, 13.9, 0.9, GROUND, INNER, 1, "R", "room", "dooropenRLocked", "HouseDoorAnimR", "shut", False),
-    ("CellarDoor", "z", 5.8, 57.8, 0.9, GROUND, INNER, -1, "R", "cellar", "cellardoor", "CellarDoorWoodAnim", "cellar", True),
+    ("CellarDoor", "z", 5.8, 57.8, 0.9, GROUND, INNER, -1, "L", "cellar", "cellardoor", "CellarDoorWoodAnim", "cellar", True),
     ("NurseryDoor", "x", H0, 2.3, 0.9, UPPER, INNER, -1, "R", "room", "dooropenR", "HouseDoorAnimR", "nursery", True),
     ("StudyDoor", "x", H0, 7.4, 1.1, UPPER, INNER, -1, "R", "room", "dooropenRWideLocked", "HouseDoorAnimRWide", "study", False),
     ("UpperShutRoomDoor", "x", H0, 13.9, 0.9, UPPER, INNER, -1, "L", "room", "dooropenLLocked", "HouseDoorAnimL", "shut", False),
@@ -49,7 +49,7 @@ DOORS = [
     ("AtticRoomDoor", "x", H1, 13.9, 1.1, UPPER, INNER, 1, "R", "room", "dooropenRWide", "HouseDoorAnimRWide", "attic", False),
     ("CellDoor", "z", 11.6, 53.93, 0.9, CELLAR, CELL_WALL, 1, "L", "prison", "prisondoorLocked", "PrisonDoor", "iron", False),
     ("SecondCellDoor", "z", 11.6, 55.27, 0.9, CELLAR, CELL_WALL, 1, "L", "prison", "prisondoor2", "PrisonDoor2", "iron", False),
-    ("StoreDoor", "z", 11.6, 57.8, 0.9, CELLAR, CELL_WALL, 1, "R", "cellar", "cellardoorLocked", "CellarDoorWoodAnim", "cellar", False),
+    ("StoreDoor", "z", 11.6, 57.8, 0.9, CELLAR, CELL_WALL, 1, "L", "cellar", "cellardoorLocked", "CellarDoorWoodAnim", "cellar", False),
 ]
 
 # How each clip swings: seconds to open, and the sign of the turn (hinged left: +, right: -). A heavy
@@ -57,7 +57,7 @@ DOORS = [
 CLIPS = {
     "HouseDoorAnimL": (1.4, -1), "HouseDoorAnimR": (1.4, 1), "HouseDoorAnimLWide": (1.9, -1),
     "HouseDoorAnimRWide": (1.9, 1), "PrisonDoor": (2.2, -1), "PrisonDoor2": (2.2, -1),
-    "CellarDoorWoodAnim": (1.6, 1),
+    "CellarDoorWoodAnim": (1.6, -1),
 }
 
 
@@ -122,8 +122,8 @@ def door(spec):
     if tag:
         leaf["tag"] = "doorOpen" if open_ else tag
     kids = [leaf,
-            {"name": "DoorStop", "position": [0, 1.0, 0], "components": [
-                {"type": "NavMeshObstacle", "size": r([width, 2.0, 0.6]), "carving": True}]}]
+            {"name": "DoorStop", "position": [0, 0.9, 0], "components": [
+                {"type": "NavMeshObstacle", "size": r([width, 2.2, 0.6]), "carving": True}]}]
     if kind == "boarded":
         # Nailed shut from inside long ago: three boards across the leaf and the frame.
         for i, (y, tilt) in enumerate([(0.55, 4), (1.15, -3), (1.75, 5)]):

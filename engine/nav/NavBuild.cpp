@@ -105,20 +105,38 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
     }
     // Each volume's floor becomes its own area, so its polygons end at its sides and a door can close
     // just the doorway.
+    bool marked = false;
+    const float coreX0 = base.bmin[0] + tx * tileW, coreZ0 = base.bmin[2] + tz * tileW;
     for (const NavVolume& v : g.volumes) {
         float verts[12];
-        bool overlaps = false;
+        float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
         for (int k = 0; k < 4; ++k) {
             verts[k * 3] = v.corners[k].x;
             verts[k * 3 + 1] = v.minY;
             verts[k * 3 + 2] = v.corners[k].z;
-            overlaps |= v.corners[k].x >= cfg.bmin[0] - 5 && v.corners[k].x <= cfg.bmax[0] + 5 &&
-                        v.corners[k].z >= cfg.bmin[2] - 5 && v.corners[k].z <= cfg.bmax[2] + 5;
+            lo[0] = std::min(lo[0], v.corners[k].x), hi[0] = std::max(hi[0], v.corners[k].x);
+            lo[1] = std::min(lo[1], v.corners[k].z), hi[1] = std::max(hi[1], v.corners[k].z);
         }
-        if (overlaps) rcMarkConvexPolyArea(&ctx, verts, 4, v.minY, v.maxY, kNavVolumeArea, *chf);
+        // A volume reaching only a sliver into this tile is left to its neighbour: a strip under two
+        // cells wide at the tile's edge makes no polygon, and the neighbour's would then meet nothing.
+        bool here = true;
+        const float core[2][2] = {{coreX0, coreX0 + tileW}, {coreZ0, coreZ0 + tileW}};
+        for (int a = 0; a < 2; ++a) {
+            const float overlap = std::min(core[a][1], hi[a]) - std::max(core[a][0], lo[a]);
+            const bool spills = lo[a] < core[a][0] || hi[a] > core[a][1];
+            if (overlap <= 0 || (spills && overlap < 2 * cfg.cs)) here = false;
+        }
+        if (!here) continue;
+        rcMarkConvexPolyArea(&ctx, verts, 4, v.minY, v.maxY, kNavVolumeArea, *chf);
+        marked = true;
     }
-    if (!rcBuildDistanceField(&ctx, *chf) ||
-        !rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    // The watershed seeds a region only where the floor is a few cells from any edge, and a doorway's
+    // floor is two cells across: marked apart from the rooms it would get no polygons at all. A tile
+    // with a volume is cut into layers instead, which give every span its region.
+    const bool regions = marked ? rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)
+                                : rcBuildDistanceField(&ctx, *chf) &&
+                                      rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+    if (!regions) {
         error = "building regions failed";
         return false;
     }
@@ -191,7 +209,7 @@ bool buildTile(const rcConfig& base, int tx, int tz, const NavGeometry& g, const
 
 uint64_t navBuildHash(const NavGeometry& g, const NavBuildParams& p) {
     uint64_t h = kFnvBasis;
-    const uint32_t version = 4;  // bump when the pipeline below changes what it produces
+    const uint32_t version = 7;  // bump when the pipeline below changes what it produces
     h = fnv1a(h, &version, sizeof version);
     const float ps[] = {p.agentRadius, p.agentHeight, p.agentClimb, p.agentMaxSlope,
                         p.cellSize,    p.cellHeight,  p.minRegionArea, static_cast<float>(p.tileCells)};

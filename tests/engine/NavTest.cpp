@@ -254,27 +254,29 @@ TEST_F(NavFixture, ClosedDoorHoldsAgentAtTheDoorwayUntilReleased) {
 
 // A door that carves: its doorway's floor is closed to routes while the obstacle is on (also when it
 // was off as the scene loaded, a door standing open), open again when it is off; an agent held by the
-// closed door walks on once it opens; a second doorway takes the route round.
+// closed door walks on once it opens; a second doorway takes the route round. The tiles are 4.8 m
+// wide from x 0, so a wall at x 4.6 puts its doorway astride a tile's edge, a sliver in the second tile.
 TEST_F(NavFixture, CarvingDoorClosesItsDoorwayToRoutesOnlyWhileOn) {
     struct Case {
         const char* name;
+        float wallX;
         bool offAtLoad;     // the door stands open when the scene loads
         bool secondDoorway; // another way through the wall at z 0.3..1.5
     };
-    for (Case c : {Case{"closed at load", false, false}, Case{"open at load", true, false},
-                   Case{"second doorway", false, true}}) {
+    for (Case c : {Case{"closed at load", 6, false, false}, Case{"open at load", 6, true, false},
+                   Case{"astride a tile edge", 4.6f, false, false}, Case{"second doorway", 6, false, true}}) {
         SCOPED_TRACE(c.name);
         NavMeshObstacle* ob = nullptr;
         load([&](Scene& s) {
             box(s, "Floor", {6, -0.1f, 3}, {12, 0.2f, 6});
-            box(s, "WallNorth", {6, 1.5f, 4.8f}, {0.2f, 3, 2.4f});
+            box(s, "WallNorth", {c.wallX, 1.5f, 4.8f}, {0.2f, 3, 2.4f});
             if (c.secondDoorway) {
-                box(s, "WallSouth", {6, 1.5f, 1.95f}, {0.2f, 3, 0.9f});
+                box(s, "WallSouth", {c.wallX, 1.5f, 1.95f}, {0.2f, 3, 0.9f});
             } else {
-                box(s, "WallSouth", {6, 1.5f, 1.2f}, {0.2f, 3, 2.4f});
+                box(s, "WallSouth", {c.wallX, 1.5f, 1.2f}, {0.2f, 3, 2.4f});
             }
             auto& door = s.createObject("Door");
-            door.transform().setPosition({6, 1, 3});
+            door.transform().setPosition({c.wallX, 1, 3});
             ob = door.addComponent<NavMeshObstacle>();
             ob->size = {0.6f, 2, 1.2f};
             ob->carving = true;
@@ -289,20 +291,20 @@ TEST_F(NavFixture, CarvingDoorClosesItsDoorwayToRoutesOnlyWhileOn) {
         if (c.secondDoorway) {
             ASSERT_TRUE(nav().findPath(from, to, corners)) << "round by the other doorway";
             bool south = false;
-            for (const Vector3& p : corners) south |= std::abs(p.x - 6) < 0.5f && p.z < 1.6f;
+            for (const Vector3& p : corners) south |= std::abs(p.x - c.wallX) < 0.5f && p.z < 1.6f;
             EXPECT_TRUE(south);
             continue;
         }
         EXPECT_FALSE(nav().findPath(from, to, corners)) << "no route through a closed door";
         ASSERT_FALSE(corners.empty());
-        EXPECT_LT(corners.back().x, 6.0f) << "the route stops on this side";
+        EXPECT_LT(corners.back().x, c.wallX) << "the route stops on this side";
         EXPECT_GT(nav().closedPolygonCount(), 0);
-        EXPECT_TRUE(nav().findPath(from, {4, 0, 1}, corners)) << "the rest of the room is untouched";
+        EXPECT_TRUE(nav().findPath(from, {1, 0, 1}, corners)) << "the rest of the room is untouched";
 
         auto& a = agent(from);
         a.setDestination(to);
         seconds(4);
-        EXPECT_LT(a.transform().position().x, 6.0f);
+        EXPECT_LT(a.transform().position().x, c.wallX);
         ob->setEnabled(false);
         EXPECT_TRUE(nav().findPath(from, to, corners)) << "an opened door lets the route through";
         EXPECT_EQ(nav().closedPolygonCount(), 0);

@@ -116,8 +116,9 @@ TEST_F(ScenFurniture, MovablePartsOfFurnitureAreNotBakedIntoTheNavigationMesh) {
     int movable = 0;
     for (SceneObject* o : engine->scenes().current().objects()) {
         const std::string n = o->name();
-        const bool moves = n.rfind("Drawer", 0) == 0 || n.rfind("Door", 0) == 0 || n.rfind("GlassDoor", 0) == 0 ||
-                           n == "SafeDoor";
+        const bool numbered = n.size() > 4 && n[4] >= '1' && n[4] <= '9';  // Door1.. of the cupboards
+        const bool moves = n.rfind("Drawer", 0) == 0 || (n.rfind("Door", 0) == 0 && numbered) ||
+                           n.rfind("GlassDoor", 0) == 0 || n == "SafeDoor" || n == "Leaf";
         if (!moves || rootOf(*o).name() == "House") continue;
         auto* c = o->getComponent<BoxCollider>();
         ASSERT_NE(c, nullptr) << o->path() << " has nothing to open it by";
