@@ -28,7 +28,7 @@ Color tone(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.
 // A bevelled board whose texture starts somewhere of its own, so boards of one size do not wear the
 // same chips and knots.
 void board(MeshBuilder& b, Vector3 lo, Vector3 hi, float bevel, const Color& c, int part, uint32_t seed) {
-    Mesh m = makeBevelBox(lo, hi, bevel);
+    Mesh m = makeBevelBox(lo, hi, bevel);  // bevel 0: a plain box, for members too narrow to show one
     const Vector2 shift(hashUnit(part, 7, seed), hashUnit(part, 9, seed));
     for (Vector2& uv : m.uvs) uv += shift;
     b.add(m, glm::mat4(1), c);
@@ -38,12 +38,11 @@ void board(MeshBuilder& b, Vector3 lo, Vector3 hi, float bevel, const Color& c, 
 // +z when `out` is 1, -z when -1), the lever pointing toward the hinge.
 void leverHandle(MeshBuilder& b, float x, float y, float face, float out, float towardHinge) {
     const glm::mat4 facing = glm::rotate(glm::translate(glm::mat4(1), {x, y, face}), out * kPi / 2, {1, 0, 0});
-    b.add(makeLathe({{0, 0}, {0.028f, 0}, {0.026f, 0.008f}, {0.012f, 0.014f}, {0.01f, 0.05f}, {0, 0.05f}}, 10), facing,
-          kDoorBrass);
+    b.add(makeLathe({{0, 0}, {0.028f, 0}, {0.012f, 0.014f}, {0.01f, 0.05f}, {0, 0.05f}}, 8), facing, kDoorBrass);
     const Vector3 grip(x, y, face + out * 0.048f);
-    b.rod(grip, grip + Vector3(towardHinge * 0.11f, -0.006f, 0), 0.008f, kDoorBrass, 6);
-    b.bevelBox({x - 0.018f, y - 0.13f, std::min(face, face + out * 0.004f)},
-               {x + 0.018f, y - 0.06f, std::max(face, face + out * 0.004f)}, 0.002f, kDoorBrass);
+    b.rod(grip, grip + Vector3(towardHinge * 0.11f, -0.006f, 0), 0.008f, kDoorBrass, 5);
+    b.box({x - 0.018f, y - 0.13f, std::min(face, face + out * 0.004f)},
+          {x + 0.018f, y - 0.06f, std::max(face, face + out * 0.004f)}, kDoorBrass);
     b.box({x - 0.004f, y - 0.112f, face + out * 0.004f - 0.0005f}, {x + 0.004f, y - 0.088f, face + out * 0.0045f + 0.0005f},
           Color(0.05f, 0.04f, 0.03f));
 }
@@ -52,7 +51,7 @@ void leverHandle(MeshBuilder& b, float x, float y, float face, float out, float 
 void buttHinges(MeshBuilder& b, float h, float side, float zFace, const Color& c, int count) {
     for (int i = 0; i < count; ++i) {
         const float y = count == 2 ? (i == 0 ? 0.22f : h - 0.22f) : 0.22f + (h - 0.44f) * float(i) / float(count - 1);
-        b.rod({-side * 0.002f, y - 0.05f, zFace}, {-side * 0.002f, y + 0.05f, zFace}, 0.009f, c, 8);
+        b.rod({-side * 0.002f, y - 0.05f, zFace}, {-side * 0.002f, y + 0.05f, zFace}, 0.009f, c, 6);
         b.box({std::min(0.0f, side * 0.035f), y - 0.045f, zFace - 0.002f}, {std::max(0.0f, side * 0.035f), y + 0.045f, zFace},
               tone(c, 0.8f));
     }
@@ -76,7 +75,7 @@ std::shared_ptr<Mesh> roomDoor(const std::string& name, float w, float h, float 
     const float x0 = side > 0 ? 0 : -w, x1 = x0 + w;
     const float z0 = -t / 2, z1 = t / 2;
     auto frame = [&](float ax, float ay, float bx, float by, int part) {
-        board(b, {ax, ay, z0}, {bx, by, z1}, 0.005f, tone(kPaint, 0.97f + 0.06f * hashUnit(part, 3, 811)), part, 811);
+        board(b, {ax, ay, z0}, {bx, by, z1}, 0, tone(kPaint, 0.97f + 0.06f * hashUnit(part, 3, 811)), part, 811);
     };
     frame(x0, 0, x0 + stile, h, 0);
     frame(x1 - stile, 0, x1, h, 1);
