@@ -2,25 +2,13 @@
 
 #include <iterator>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Registration.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "game/antagonists/AIfollow.h"
 #include "game/doors/PlaysAnyOf.h"
 #include "game/support/TagVocabulary.h"
 
 namespace game {
-
-namespace {
-// The chaser is reached by its class and field names: the door works the same with or without one.
-void clearBreakDoor(hex::SceneObject* monster) {
-    hex::Component* chaser = monster ? monster->getComponent("AIfollow") : nullptr;
-    if (!chaser) return;
-    if (const hex::FieldInfo* f = chaser->type().field("breakDoor"); f && f->set)
-        f->set(*chaser, false, hex::FieldContext{});
-}
-}  // namespace
 
 void DoorOpenClosed::start() {
     if (!reopenTag.empty() && !tagVocabulary().count(reopenTag)) {
@@ -52,7 +40,7 @@ void DoorOpenClosed::update() {
 
 hex::Routine DoorOpenClosed::timerDooropen() {
     co_await wait(1.0f);
-    clearBreakDoor(monster.get());
+    if (auto* chaser = hex::componentOf<AIfollow>(monster.get())) chaser->breakDoor = false;
     object().setTag(std::string(tags("doorOpen")));
 }
 

@@ -8,12 +8,7 @@ namespace {
 // Tags the level gives its objects before any behaviour here reads them: the floors the ghost walks
 // on, the figures' bodies and the tall one's door-battering hand. Each moves into the list of the class
 // that compares it when that arrives.
-const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra", "Enemy", "monsterHandDoor",
-    // What the house's doors, drawers, cupboards and safe are tapped by, until the tap handler lists them.
-    "prisondoorLocked", "prisondoor2", "cellardoor", "cellardoorLocked", "dooropenR", "dooropenRLocked",
-    "dooropenRWide", "dooropenRWideLocked", "dooropenL", "dooropenLLocked", "dooropenLWide", "byroloda",
-    "cabinetdoorL", "cabinetdoorR", "kitchendoorL", "kitchendoorR", "vitrindoorL", "vitrindoorR",
-    "halldrawerloda", "safedoor", "ExitDoor"};
+const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra", "Enemy", "monsterHandDoor"};
 }  // namespace
 
 const std::set<std::string>& tagVocabulary() {

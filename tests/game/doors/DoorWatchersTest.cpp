@@ -11,12 +11,16 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "game/antagonists/AIfollow.h"
+#include "game/antagonists/NPCMovement.h"
 #include "game/doors/DestroyGate.h"
 #include "game/doors/DoorCellarClosed.h"
 #include "game/doors/DoorOpenClosed.h"
 #include "game/doors/DoorOpenClosedSkop.h"
 #include "game/doors/DrawerOpen.h"
 #include "game/doors/GateIsClosedText.h"
+#include "game/doors/GoDownStairs.h"
+#include "game/doors/GoUpstairs.h"
 #include "game/doors/OpenLocker.h"
 #include "tests/support/BehaviourWorld.h"
 
@@ -60,6 +64,11 @@ TEST(DoorWatchers, ADoorCarriesNoTagWhileItSwingsThenItsStateAndItsStopFollows) 
         BehaviourWorld w;
         NavMeshObstacle* stop = nullptr;
         w.make("DoorStop", Vector3(0), [&](SceneObject& o) { stop = o.addComponent<NavMeshObstacle>(); });
+        game::AIfollow* chaser = nullptr;
+        SceneObject& monster = w.make("BabyMonster", {0, 0, 30}, [&](SceneObject& o) {
+            chaser = o.addComponent<game::AIfollow>();
+            chaser->setEnabled(false);  // only its flag is in play here
+        });
         Animation* anim = nullptr;
         game::DoorOpenClosed* door = nullptr;
         SceneObject& leaf = w.make("Leaf", Vector3(0), [&](SceneObject& o) {
@@ -68,6 +77,7 @@ TEST(DoorWatchers, ADoorCarriesNoTagWhileItSwingsThenItsStateAndItsStopFollows) 
             door = o.addComponent<game::DoorOpenClosed>();
             door->doorStop.reset(stop);
             door->reopenTag = c.reopenTag;
+            door->monster.reset(&monster);
         });
         w.frames(1);
         EXPECT_TRUE(stop->enabled()) << "a shut door closes its doorway";
@@ -76,6 +86,7 @@ TEST(DoorWatchers, ADoorCarriesNoTagWhileItSwingsThenItsStateAndItsStopFollows) 
         w.frames(2);
         EXPECT_EQ(leaf.tag(), "dooropenR") << "only its own clips move it";
 
+        chaser->breakDoor = true;  // battering at this door
         anim->play(c.opening);
         w.frames(1);
         EXPECT_TRUE(door->doorOpen);
@@ -83,8 +94,10 @@ TEST(DoorWatchers, ADoorCarriesNoTagWhileItSwingsThenItsStateAndItsStopFollows) 
         EXPECT_FALSE(stop->enabled()) << "the doorway opens as the door starts to swing";
         w.advance(0.9f);
         EXPECT_EQ(leaf.tag(), "Untagged");
+        EXPECT_TRUE(chaser->breakDoor);
         w.advance(0.2f);
         EXPECT_EQ(leaf.tag(), "doorOpen");
+        EXPECT_FALSE(chaser->breakDoor) << "an open door is nothing to batter";
 
         w.advance(1.0f);
         anim->play(c.closing);
@@ -240,6 +253,44 @@ TEST(DoorWatchers, TheGateNoticeShowsWhileTheGateIsInThePlayersVolumeAndTheGateC
     gate.getComponent<game::DestroyGate>()->destroyGate();
     w.frames(1);
     EXPECT_EQ(w.find("GardenGate"), nullptr);
+}
+
+TEST(DoorWatchers, TheStairsSetTheGhostsTeleportHeightForThePlayersFloor) {
+    struct Case {
+        const char* name;
+        bool down;
+        float height;
+    };
+    for (Case c : {Case{"down", true, -6}, Case{"up", false, -2}}) {
+        SCOPED_TRACE(c.name);
+        BehaviourWorld w;
+        w.floor();
+        game::NPCMovement* ghost = nullptr;
+        SceneObject& girl = w.make("Hexmorra", {0, 0, 30}, [&](SceneObject& o) {
+            ghost = o.addComponent<game::NPCMovement>();
+            ghost->setEnabled(false);  // only its field is in play here
+        });
+        ghost->teleportPositionY = 7;
+        SceneObject& stairs = w.trigger("Stairs", {0, 1, 4}, {2, 2, 1});
+        SceneObject& empty = w.trigger("StairsWithoutGhost", {0, 1, 8}, {2, 2, 1});
+        if (c.down) {
+            w.add<game::GoDownStairs>(stairs, [&](game::GoDownStairs& g) { g.ghostGirl.reset(&girl); });
+            w.add<game::GoDownStairs>(empty);
+        } else {
+            w.add<game::GoUpstairs>(stairs, [&](game::GoUpstairs& g) { g.ghostGirl.reset(&girl); });
+            w.add<game::GoUpstairs>(empty);
+        }
+        SceneObject& crate = w.box("Crate", {0, 1, 20}, {0.5f, 0.5f, 0.5f});
+        crate.transform().setPosition({0, 1, 4});
+        w.frames(3);
+        EXPECT_EQ(ghost->teleportPositionY, 7) << "only the player";
+        crate.transform().setPosition({0, 1, 20});
+        w.player({0, 0, 0});
+        ASSERT_TRUE(w.enter(stairs));
+        EXPECT_EQ(ghost->teleportPositionY, c.height);
+        ASSERT_TRUE(w.enter(empty)) << "a stair volume with no ghost does nothing and keeps running";
+        EXPECT_EQ(ghost->teleportPositionY, c.height);
+    }
 }
 
 }  // namespace
