@@ -12,10 +12,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/SceneLoader.h"
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/nav/NavSystem.h"
 #include "game/doors/DoorOpenClosed.h"
+#include "tests/support/LevelEngine.h"
 
 using namespace hex;
 
@@ -30,14 +30,8 @@ float routeLength(const std::vector<Vector3>& corners) {
 class HouseDoorsNav : public ::testing::Test {
 protected:
     void SetUp() override {
-        EngineConfig cfg;
-        cfg.mode = EngineConfig::Mode::Headless;
-        cfg.dataDir = HEXHOUSE_DATA_DIR;
-        engine = std::make_unique<Engine>(cfg);
-        engine->log().setEcho(false);
-        engine->createSystems();
-        SceneLoader::install(*engine, cfg.dataDir);
-        ASSERT_TRUE(engine->scenes().loadNow("Scen"));
+        engine = test::levelEngine(true);
+        ASSERT_NE(engine, nullptr);
         engine->frame(1.0f / 60);
         nav = engine->system<NavSystem>();
         ASSERT_NE(nav, nullptr);
