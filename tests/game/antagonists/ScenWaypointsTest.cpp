@@ -1,0 +1,46 @@
+// The waypoints the monsters patrol in the real house: each stands on the navigation mesh of its storey,
+// and the monster can walk from where it waits to every one of them and from each to each.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/SceneLoader.h"
+#include "engine/nav/NavSystem.h"
+
+using namespace hex;
+
+TEST(ScenWaypoints, EveryWaypointIsOnTheMeshAndReachableFromTheStartAndFromEveryOther) {
+    EngineConfig cfg;
+    cfg.mode = EngineConfig::Mode::Headless;
+    cfg.dataDir = HEXHOUSE_DATA_DIR;
+    Engine engine(cfg);
+    engine.log().setEcho(false);
+    engine.addSystem(std::make_unique<NavSystem>(engine));
+    SceneLoader::install(engine, cfg.dataDir);
+    ASSERT_TRUE(engine.scenes().loadNow("Scen"));
+    NavSystem& nav = *engine.system<NavSystem>();
+    ASSERT_TRUE(nav.hasMesh());
+
+    std::vector<Vector3> points;
+    const SceneObject* start = engine.scenes().find("BabyStartPos");
+    ASSERT_NE(start, nullptr);
+    for (int i = 1; i <= 7; ++i) {
+        const std::string name = "Nav" + std::to_string(i);
+        const SceneObject* o = engine.scenes().find(name);
+        ASSERT_NE(o, nullptr) << name;
+        Vector3 on;
+        ASSERT_TRUE(nav.samplePosition(o->transform().position(), 0.5f, on)) << name << " is off the mesh";
+        EXPECT_LT(glm::length(on - o->transform().position()), 0.3f) << name << " stands beside the mesh";
+        points.push_back(o->transform().position());
+    }
+    std::vector<Vector3> corners;
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_TRUE(nav.findPath(start->transform().position(), points[i], corners)) << "Nav" << i + 1 << " from the start";
+        for (size_t j = 0; j < points.size(); ++j)
+            if (i != j) EXPECT_TRUE(nav.findPath(points[i], points[j], corners)) << "Nav" << i + 1 << " to Nav" << j + 1;
+    }
+}
