@@ -110,6 +110,9 @@ inline constexpr MeshName kMeshNames[] = {
     {"mother", true, "her mother: grey-white gown, long black hair, thin long arms, 1.75 m"},
     {"baby_monster", true, "crawling baby monster on all fours, big head, grey skin, 0.6 m high, 1.2 m long"},
     {"spider", true, "spider, 0.3 m across the legs, eight legs"},
+    {"spider_body", true, "a cellar spider's body for its walk clip: banded abdomen with bristles, eight eyes, fangs"},
+    {"spider_legs_a", true, "the four spider legs that step together: left front, right second, left third, right back"},
+    {"spider_legs_b", true, "the other four spider legs: right front, left second, right third, left back"},
     {"cockroach", true, "cockroach (kackerlacka), 0.1 m long, six legs and feelers"},
     // Jointed figures: one mesh per moving part, each on its joint (see FigureMeshes.cpp).
     {"hexmorra_body", true, "Hexmorra's dress, neck and hanging feet, 1.25 m; her head and arms are apart"},

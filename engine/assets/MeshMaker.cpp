@@ -72,6 +72,7 @@ std::shared_ptr<Mesh> makeMesh(const std::string& name) {
         return named(makeCapsule(n), name);
     }
     if (auto item = makeItemMesh(name)) return item;
+    if (auto spider = makeSpiderMesh(name)) return spider;
     return makeFigureMesh(name);
 }
 

@@ -17,6 +17,8 @@ std::shared_ptr<Mesh> makeMissingMesh(const std::string& name);
 std::shared_ptr<Mesh> makeFigureMesh(const std::string& name);
 /// The jointed figures, a mesh per moving part (FigureMeshes.cpp); nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeJointedFigureMesh(const std::string& name);
+/// The cellar spiders' body and two leg sets (SpiderMeshes.cpp); nullptr when the name is not one of them.
+std::shared_ptr<Mesh> makeSpiderMesh(const std::string& name);
 /// The furniture (FurnitureMeshes.cpp), including "drawer:WxHxD"; nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name);
 /// What the player picks up or searches (ItemMeshes.cpp), including "key_piece:1".."key_piece:8";
