@@ -1,5 +1,6 @@
 // The waypoints the monsters patrol in the real house: each stands on the navigation mesh of its storey,
-// and the monster can walk from where it waits to every one of them and from each to each.
+// and with the doors as the level starts the monster can walk from each to each. (Where it waits, the
+// store behind the cellar, is shut in by the cell's doors until it breaks out.)
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,21 +14,24 @@
 
 using namespace hex;
 
-TEST(ScenWaypoints, EveryWaypointIsOnTheMeshAndReachableFromTheStartAndFromEveryOther) {
+TEST(ScenWaypoints, EveryWaypointIsOnTheMeshAndReachableFromEveryOther) {
     EngineConfig cfg;
     cfg.mode = EngineConfig::Mode::Headless;
     cfg.dataDir = HEXHOUSE_DATA_DIR;
     Engine engine(cfg);
     engine.log().setEcho(false);
-    engine.addSystem(std::make_unique<NavSystem>(engine));
+    engine.createSystems();
     SceneLoader::install(engine, cfg.dataDir);
     ASSERT_TRUE(engine.scenes().loadNow("Scen"));
+    engine.frame(1.0f / 60);  // the doors take up their starting state
     NavSystem& nav = *engine.system<NavSystem>();
     ASSERT_TRUE(nav.hasMesh());
 
     std::vector<Vector3> points;
     const SceneObject* start = engine.scenes().find("BabyStartPos");
     ASSERT_NE(start, nullptr);
+    Vector3 startOnMesh;
+    EXPECT_TRUE(nav.samplePosition(start->transform().position(), 0.5f, startOnMesh)) << "the monster's mark";
     for (int i = 1; i <= 7; ++i) {
         const std::string name = "Nav" + std::to_string(i);
         const SceneObject* o = engine.scenes().find(name);
@@ -39,7 +43,6 @@ TEST(ScenWaypoints, EveryWaypointIsOnTheMeshAndReachableFromTheStartAndFromEvery
     }
     std::vector<Vector3> corners;
     for (size_t i = 0; i < points.size(); ++i) {
-        EXPECT_TRUE(nav.findPath(start->transform().position(), points[i], corners)) << "Nav" << i + 1 << " from the start";
         for (size_t j = 0; j < points.size(); ++j)
             if (i != j) EXPECT_TRUE(nav.findPath(points[i], points[j], corners)) << "Nav" << i + 1 << " to Nav" << j + 1;
     }
