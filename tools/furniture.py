@@ -174,8 +174,9 @@ def hall_drawer():
             # A framed photograph left on top, leaning back.
             part("Photo", [0.16, top + 0.09, -0.08], [0.22, 0.17, 0.015], "family_photo", [0.7, 0.65, 0.58, 1],
                  euler=[-12, -8, 0])]
+    # The table's box stops short of the drawer's front, so a tap on the drawer meets the drawer.
     return "HallDrawer", "stands on its origin, faces +z; a side table with one drawer that pulls out along +z", \
-        root("HallDrawer", [w, top, d], [0, top / 2, 0], kids, draw=("hall_table", "aged_wood"))
+        root("HallDrawer", [w, top, d - 0.06], [0, top / 2, -0.03], kids, draw=("hall_table", "aged_wood"))
 
 
 def cupboard_door(name, hinge_x, y, z_front, w, h, side, kind=None):
