@@ -25,7 +25,7 @@ SPOTS = {
     # Hall
     "hall_front": (51.6, GROUND, 4.2, 0), "hall_middle": (51.3, GROUND, 7.8, 35),
     "hall_by_stairs": (51.4, GROUND, 12.5, -20), "hall_back_door": (52.4, GROUND, 14.3, 60),
-    "hall_table": (52.95, GROUND + HALL_TABLE, 1.2, 80),
+    "hall_table": (52.85, GROUND + HALL_TABLE, 1.35, 80),
     # Kitchen
     "kitchen_door": (54.0, GROUND, 2.4, 0), "kitchen_window": (57.7, GROUND, 0.6, 45),
     "kitchen_cupboards": (54.2, GROUND, 4.4, -30), "kitchen_cellar_door": (57.8, GROUND, 4.0, 15),
