@@ -15,6 +15,7 @@
 
 #include "engine/assets/MeshBuilder.h"
 #include "engine/assets/MeshMaker.h"
+#include "engine/assets/MeshPlacing.h"
 #include "engine/assets/ProceduralNoise.h"
 
 namespace hex::assets {
@@ -24,10 +25,6 @@ constexpr float kPi = 3.14159265f;
 
 using glm::mat4;
 
-mat4 at(Vector3 p) { return glm::translate(mat4(1), p); }
-mat4 turned(const mat4& m, float degrees, Vector3 axis) { return glm::rotate(m, degrees * kPi / 180.0f, axis); }
-
-Color shade(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 // A little lighter or darker per part, so boards of one piece are not all one tone.
 Color vary(const Color& c, int part, uint32_t seed, float amount = 0.16f) {
     return shade(c, 1.0f - amount * 0.5f + amount * hashUnit(part, 0, seed));

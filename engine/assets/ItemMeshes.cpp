@@ -13,6 +13,7 @@
 
 #include "engine/assets/MeshBuilder.h"
 #include "engine/assets/MeshMaker.h"
+#include "engine/assets/MeshPlacing.h"
 #include "engine/assets/ProceduralNoise.h"
 
 namespace hex::assets {
@@ -22,13 +23,9 @@ constexpr float kPi = 3.14159265f;
 
 using glm::mat4;
 
-mat4 at(Vector3 p) { return glm::translate(mat4(1), p); }
-mat4 turned(const mat4& m, float degrees, Vector3 axis) { return glm::rotate(m, degrees * kPi / 180.0f, axis); }
-Color shade(const Color& c, float k) { return Color(c.r * k, c.g * k, c.b * k, c.a); }
 
 const Color kOldBrass(0.62f, 0.5f, 0.3f);
 const Color kGold(0.9f, 0.74f, 0.42f);
-const Color kRust(0.42f, 0.26f, 0.16f);
 const Color kLeather(0.36f, 0.19f, 0.12f);
 const Color kPaper(0.86f, 0.8f, 0.66f);
 

@@ -3,9 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Registration.h"
 #include "engine/core/Scene.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/atmosphere/FadeSound.h"
 #include "game/atmosphere/MusicFade.h"
 #include "game/health/PlayerHealth.h"
@@ -13,16 +11,12 @@
 #include "game/interaction/CountKeyPieces.h"
 #include "game/interaction/OpenDoor.h"
 #include "game/interaction/countBookPages.h"
+#include "game/support/ComponentOn.h"
 #include "game/support/SoundPlay.h"
+#include "game/support/TapRay.h"
 
 namespace game {
 namespace {
-
-template <class T>
-T* on(const hex::Ref<hex::SceneObject>& holder) {
-    hex::SceneObject* o = holder.get();
-    return o ? o->getComponent<T>() : nullptr;
-}
 
 void activate(const hex::Ref<hex::SceneObject>& o) {
     if (hex::SceneObject* obj = o.get()) obj->setActive(true);
@@ -31,27 +25,19 @@ void activate(const hex::Ref<hex::SceneObject>& o) {
 }  // namespace
 
 void PickUpObject::update() {
-    for (const hex::Touch& touch : engine().input().touches()) {
-        if (touch.phase != hex::TouchPhase::Began) continue;
-        hex::Camera* camera = hex::Camera::main(engine());
-        if (!camera) return;
-        const hex::Ray ray = camera->screenPointToRay(touch.position);
-        hex::RaycastHit hit;
-        if (!hex::Physics::raycast(engine(), ray.origin, ray.direction, kTapLength, hex::kDefaultRaycastLayers, hit))
-            continue;
+    for (hex::SceneObject* hit : tappedObjects(engine(), kTapLength, hex::kDefaultRaycastLayers))
         // Two fingers on one key in the same frame: it is gone (at the end of the frame) after the first.
-        if (hit.object && !hit.object->destroyPending()) tapped(*hit.object);
-    }
+        if (!hit->destroyPending()) tapped(*hit);
 }
 
 void PickUpObject::tapped(hex::SceneObject& hit) {
     if (hit.compareTag(tags("spruta"))) {
         syringe(hit);
     } else if (hit.compareTag(tags("doorkey"))) {
-        if (auto* counter = on<CountKey>(scriptHolderKey)) counter->countUpkeys();
+        if (auto* counter = componentOn<CountKey>(scriptHolderKey)) counter->countUpkeys();
         take(hit, pickupKey);
     } else if (hit.compareTag(tags("keyPiece"))) {
-        if (auto* counter = on<CountKeyPieces>(scriptHolderKeyPieces)) counter->countUpKeyPieces();
+        if (auto* counter = componentOn<CountKeyPieces>(scriptHolderKeyPieces)) counter->countUpKeyPieces();
         take(hit, pickupKeyPiece);
     } else if (hit.compareTag(tags("diary"))) {
         takeDiary(hit);
@@ -68,13 +54,13 @@ void PickUpObject::tapped(hex::SceneObject& hit) {
         sound::atPosition(*this, babyWatchLjud);
         hit.setTag(std::string(tags("Untagged")));
     } else if (hit.compareTag(tags("bookPage"))) {
-        if (auto* pages = on<countBookPages>(scriptHolderBookPages)) pages->countUpBookPages();
+        if (auto* pages = componentOn<countBookPages>(scriptHolderBookPages)) pages->countUpBookPages();
         take(hit, pickupPage);
     }
 }
 
 void PickUpObject::syringe(hex::SceneObject& hit) {
-    auto* health = on<PlayerHealth>(fillHealthPlayer);
+    auto* health = componentOn<PlayerHealth>(fillHealthPlayer);
     if (!health) return;
     if (health->health < kFullHealth) {
         // Over 100 for a frame: the health behaviour brings it back to 100 on its next update.
@@ -87,13 +73,13 @@ void PickUpObject::syringe(hex::SceneObject& hit) {
 
 void PickUpObject::takeDiary(hex::SceneObject& diary) {
     sound::atPosition(*this, pickUpDiaryljud);
-    if (auto* door = on<OpenDoor>(diaryChecked)) door->HaveTheDiary = true;
-    if (auto* shake = on<hex::Animation>(shakeCamera)) shake->crossFade("CameraShake2");
-    if (auto* quake = on<FadeSound>(earthquakeSoundHolder)) quake->musicFadeUp();
+    if (auto* door = componentOn<OpenDoor>(diaryChecked)) door->HaveTheDiary = true;
+    if (auto* shake = componentOn<hex::Animation>(shakeCamera)) shake->crossFade("CameraShake2");
+    if (auto* quake = componentOn<FadeSound>(earthquakeSoundHolder)) quake->musicFadeUp();
     for (const auto* armed : {&bokhyllaTrigger, &bokhyllaTrigger2, &TriggerDust1, &TriggerTavla, &TriggerBabyHeadEnd,
                               &diaryPicture})
         activate(*armed);
-    if (auto* music = on<MusicFade>(musicHolder)) music->PlayEndMusic();
+    if (auto* music = componentOn<MusicFade>(musicHolder)) music->PlayEndMusic();
     activate(LetsgetOutOfHereText);
     diary.scene().destroy(diary);
 }

@@ -37,12 +37,13 @@ struct Box {
     Vector3 centre() const { return (lo + hi) * 0.5f; }
 };
 
+// The collider's bounds in the world, from its surface as the navigation bake takes it.
 Box worldBox(const BoxCollider& c) {
+    std::vector<Vector3> corners;
+    std::vector<int> triangles;
+    c.appendWorldTriangles(corners, triangles);
     Box b;
-    const Transform& t = c.object().transform();
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner = c.center + 0.5f * c.size * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const Vector3 p = t.transformPoint(corner);
+    for (const Vector3& p : corners) {
         b.lo = glm::min(b.lo, p);
         b.hi = glm::max(b.hi, p);
     }
@@ -269,9 +270,10 @@ TEST_F(PlacementReachability, EverySeedGivesAHouseThatCanBeFinished) {
         for (size_t i = 0; i < things_.size(); ++i)
             for (size_t j = i + 1; j < things_.size(); ++j)
                 if (things_[i].object->transform().parent() != things_[j].object->transform().parent() ||
-                    (things_[i].object->name() != "HiddenKey" && things_[j].object->name() != "HiddenKey"))
+                    (things_[i].object->name() != "HiddenKey" && things_[j].object->name() != "HiddenKey")) {
                     EXPECT_GT(glm::length(things_[i].object->transform().position() - things_[j].object->transform().position()), 0.15f)
                     << things_[i].object->path() << " and " << things_[j].object->path();
+                }
         // Each locked door and the exit door can be walked up to, past whichever locked doors are on the way.
         std::vector<uint32_t> doorBehind(doors_.size(), 0);
         for (size_t d = 0; d < doors_.size(); ++d) {
