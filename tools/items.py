@@ -130,11 +130,12 @@ def syringe():
 
 
 def diary():
-    # Its tap volume reaches out of the safe's open front (the safe's own collider fills the safe), and
-    # stops short of the closed door's face, so the door is what a tap finds until it swings open.
+    # Its tap volume fills the safe's opening above the shelf and reaches just out of it (the safe's own
+    # collider fills the safe), stopping short of the closed door's face, so the door is what a tap finds
+    # until it swings open.
     return "Diary", "the diary (tag \"diary\"), lying in the safe", {
         "name": "Diary", "tag": "diary",
-        "components": [trigger([0.44, 0.08, 0.52], [0, 0.03, 0.04])],
+        "components": [trigger([0.44, 0.27, 0.52], [0, 0.125, 0.04])],
         "children": [{"name": "Mesh", "euler": [0, 8, 0], "components": [renderer("diary", "leather")]}]}
 
 

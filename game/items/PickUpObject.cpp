@@ -13,7 +13,7 @@
 #include "game/interaction/countBookPages.h"
 #include "game/support/ComponentOn.h"
 #include "game/support/SoundPlay.h"
-#include "game/support/TapRay.h"
+#include "game/support/TapHits.h"
 
 namespace game {
 namespace {
@@ -25,9 +25,9 @@ void activate(const hex::Ref<hex::SceneObject>& o) {
 }  // namespace
 
 void PickUpObject::update() {
-    for (hex::SceneObject* hit : tappedObjects(engine(), kTapLength, hex::kDefaultRaycastLayers))
+    for (const hex::RaycastHit& hit : tapHits(engine(), kTapLength, hex::kDefaultRaycastLayers))
         // Two fingers on one key in the same frame: it is gone (at the end of the frame) after the first.
-        if (!hit->destroyPending()) tapped(*hit);
+        if (hit.object && !hit.object->destroyPending()) tapped(*hit.object);
 }
 
 void PickUpObject::tapped(hex::SceneObject& hit) {

@@ -266,6 +266,8 @@ TEST_F(PlacementReachability, EverySeedGivesAHouseThatCanBeFinished) {
         EXPECT_EQ(count["diary"], 1);
         EXPECT_EQ(count["bookPage"], 8);
         EXPECT_GE(count["spruta"], 3);
+        EXPECT_EQ(doors_.size(), 5u) << "the locked doors";
+        EXPECT_EQ(exits_.size(), 1u) << "the exit door";
         // Nothing lies on top of anything else.
         for (size_t i = 0; i < things_.size(); ++i)
             for (size_t j = i + 1; j < things_.size(); ++j)
@@ -290,7 +292,11 @@ TEST_F(PlacementReachability, EverySeedGivesAHouseThatCanBeFinished) {
             EXPECT_TRUE(nav_->findPath(spawnOnMesh_, q, corners));
         }
         std::vector<Need> needs;
-        for (const Thing& t : things_) needs.push_back({isKey(t.object->tag()), t.needed, t.behind});
+        for (const Thing& t : things_) {
+            needs.push_back({isKey(t.object->tag()), t.needed, t.behind});
+            // The safe is in the study, whose door is locked: the check sees doors on the way.
+            if (t.object->compareTag("diary")) EXPECT_NE(t.behind, 0u) << "the diary is behind no locked door";
+        }
         EXPECT_EQ(stuckSomewhere(needs, doorBehind), "");
     }
 }
