@@ -76,7 +76,7 @@ std::shared_ptr<Mesh> hexmorraBody() {
         const float len = 0.03f + 0.07f * (0.5f + 0.5f * std::sin(i * 2.7f + 1.0f));
         const Vector3 top(std::sin(a) * 0.21f, 0.16f, std::cos(a) * 0.152f);
         const Vector3 end(std::sin(a) * 0.214f, 0.14f - len, std::cos(a) * 0.156f);
-        b.limb(top, end, 0.018f - 0.005f * (i % 3), kDressHem, 5);
+        b.limb(top, end, 0.018f - 0.005f * (i % 3), kDressHem, 4);
     }
     // Thin bare shins and feet hanging limp, toes down.
     for (float x : {-0.062f, 0.062f}) {
@@ -120,12 +120,10 @@ std::shared_ptr<Mesh> hexmorraHair() {
         const float sideBack = 0.03f * (std::abs(x) / 0.088f);  // the outer strands lie on the cheeks
         const Vector3 crown = head + Vector3(x * 0.75f, 0.11f, 0.05f);
         const Vector3 brow = head + Vector3(x, 0.045f, 0.112f - sideBack);
-        const Vector3 chin = head + Vector3(x * 1.05f + drift, -0.07f, 0.112f - sideBack);
         const Vector3 end = head + Vector3(x * 1.25f + drift * 2, -len, 0.1f - sideBack);
         const float r = 0.0058f + 0.0022f * (i % 3);  // thin enough that the pale face shows between
-        b.limb(crown, brow, r, kHair, 6);
-        b.limb(brow, chin, r, kHair, 6);
-        b.limb(chin, end, r * 0.85f, kHair, 6);
+        b.limb(crown, brow, r, kHair, 4);
+        b.limb(brow, end, r * 0.9f, kHair, 4);
     }
     // Locks falling over the shoulders in front, thinning as they go.
     for (float side : {-1.0f, 1.0f})
@@ -133,8 +131,8 @@ std::shared_ptr<Mesh> hexmorraHair() {
             const Vector3 top = head + Vector3(side * (0.078f + 0.01f * k), 0.05f - 0.02f * k, 0.035f - 0.022f * k);
             const Vector3 bend = head + Vector3(side * (0.105f + 0.012f * k), -0.16f, 0.07f - 0.02f * k);
             const Vector3 end = head + Vector3(side * (0.12f + 0.015f * k), -0.4f - 0.05f * ((k + 1) % 3), 0.075f - 0.02f * k);
-            b.limb(top, bend, 0.013f - 0.002f * k, kHair, 6);
-            b.limb(bend, end, 0.011f - 0.002f * k, kHair, 6);
+            b.limb(top, bend, 0.013f - 0.002f * k, kHair, 4);
+            b.limb(bend, end, 0.011f - 0.002f * k, kHair, 4);
         }
     return b.takeShared("hexmorra_hair");
 }
@@ -226,7 +224,7 @@ std::shared_ptr<Mesh> thornelBody() {
         const float len = 0.15f + 0.3f * (0.5f + 0.5f * std::sin(i * 3.7f));
         const Vector3 top(std::sin(a) * 0.22f, 0.62f, std::cos(a) * 0.15f);
         const Vector3 end(std::sin(a) * (0.24f + 0.04f * std::cos(i * 1.3f)), 0.5f - len, std::cos(a) * 0.17f);
-        b.limb(top, end, 0.03f - 0.008f * (i % 3), i % 2 ? kRagDark : kRag, 6);
+        b.limb(top, end, 0.03f - 0.008f * (i % 3), i % 2 ? kRagDark : kRag, 5);
     }
     for (int i = 0; i < 6; ++i) {  // tears and stains down the front, no two alike
         const float y = 0.75f + i * 0.15f + 0.03f * std::sin(i * 2.9f);
@@ -241,7 +239,7 @@ std::shared_ptr<Mesh> thornelBody() {
         const float len = 0.04f + 0.1f * (0.5f + 0.5f * std::sin(i * 4.1f + 0.5f));
         const Vector3 top(std::sin(a) * 0.27f, 1.55f, std::cos(a) * 0.16f);
         b.limb(top, top + Vector3(std::sin(a) * 0.02f, -len, std::cos(a) * 0.01f), 0.012f + 0.005f * (i % 2),
-               i % 3 ? kRagDark : kRag, 5);
+               i % 3 ? kRagDark : kRag, 4);
     }
     return b.takeShared("thornel_body");
 }
@@ -283,8 +281,8 @@ std::shared_ptr<Mesh> thornelHood() {
     for (int i = 0; i <= 10; ++i) {  // the rim over the head, falling at each side to the gathered neck
         const float a = (-0.55f + 1.1f * i / 10.0f) * 3.14159f;
         const Vector3 p(0.088f * std::sin(a), face.y + 0.01f + 0.135f * std::cos(a), 0.1f + 0.035f * std::cos(a));
-        if (i > 0) b.limb(prev, p, 0.032f - 0.006f * std::abs(std::sin(a)), kRag, 8);
-        if (i == 0 || i == 10) b.limb(p, {p.x * 1.15f, -0.03f, 0.07f}, 0.026f, kRag, 8);
+        if (i > 0) b.limb(prev, p, 0.032f - 0.006f * std::abs(std::sin(a)), kRag, 6);
+        if (i == 0 || i == 10) b.limb(p, {p.x * 1.15f, -0.03f, 0.07f}, 0.026f, kRag, 6);
         prev = p;
     }
     return grown(b.takeShared("thornel_hood"), kThornelHeadSize, kThornelHeadShift);
