@@ -15,39 +15,15 @@ const hex::Vector3 kRetreat(55.18904f, 1.564775f, 13.86844f);
 constexpr float kFirstTeleport = 15;
 }  // namespace
 
-void NPCMovement::start() {
-    reduceDistanceAmount = (maximumRange - 4) / 7;
-    StalkerSteering::attach(*this);
-    if (isThornel) StalkerSight::begin(*this, kFirstTeleport);
-    StalkerSteering::squareRanges(*this);
-}
+void NPCMovement::start() { StalkerSight::begin(*this, kFirstTeleport); }
 
-void NPCMovement::update() {
-    if (isThornel)
-        ThornelDecisions();
-    else
-        MakeSomeDecisions();
-    StalkerSteering::act(*this);
-}
+void NPCMovement::update() { StalkerSight::frame(*this); }
 
 void NPCMovement::fixedUpdate() { StalkerSteering::push(*this); }
 
-void NPCMovement::MakeSomeDecisions() {
-    if (!target || !myTransform) return;
-    myState = StalkerSteering::withoutSight<NPC>(StalkerSight::distanceSqr(*this), minimumRangeSqr, middleRangeSqr,
-                                                 maximumRangeSqr, isNpcChasing);
-}
+void NPCMovement::MakeSomeDecisions() { StalkerSteering::decideWithoutSight(*this, isNpcChasing); }
 
-void NPCMovement::TeleportEnemy() {
-    hex::SceneObject* player = target.get();
-    if (!player || !myTransform) return;
-    CheckIfVisible();
-    if (isVisible) return;
-    hex::Vector3 candidate;
-    hex::RaycastHit floor;
-    if (StalkerSight::floorBehind(engine(), *player, minimumRange, kGround, candidate, floor))
-        myTransform->setPosition(candidate);
-}
+void NPCMovement::TeleportEnemy() { StalkerSight::teleportBehind(*this); }
 
 void NPCMovement::ThornelDecisions() { StalkerSight::decide(*this); }
 
@@ -60,11 +36,7 @@ void NPCMovement::CheckIfVisible() {
     isVisible = hit && !hit->compareTag(kGround) && StalkerSight::inViewCone(*player, own, offScreenDot);
 }
 
-void NPCMovement::ReduceDistance() {
-    minimumRange -= reduceDistanceAmount;
-    minimumRangeSqr = minimumRange * minimumRange;
-    moveSpeed += increaseSpeedAmount;
-}
+void NPCMovement::ReduceDistance() { StalkerSight::reduceDistance(*this); }
 
 void NPCMovement::Moving(hex::Vector3 lookDirection) { StalkerSteering::moving(*this, lookDirection); }
 
@@ -77,6 +49,11 @@ void NPCMovement::Teleportaway() {
 }
 
 hex::Vector3 NPCMovement::retreatPoint() const { return kRetreat; }
+
+// The point behind the player keeps its own height: the ray only proved a floor lies below it.
+void NPCMovement::landBehind(const hex::Vector3& candidate, const hex::RaycastHit&) {
+    myTransform->setPosition(candidate);
+}
 
 void NPCMovement::nearSighting(float d2) {
     PlayerHealth* health = playerHealthScript.get();

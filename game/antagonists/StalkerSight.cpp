@@ -4,16 +4,9 @@
 
 namespace game {
 
-hex::Vector3 StalkerSight::unitBetween(const hex::Vector3& from, const hex::Vector3& to) {
-    const hex::Vector3 d = to - from;
-    const float length = glm::length(d);
-    if (!(length > kNearZero)) return hex::Vector3(0);  // NaN positions too
-    return d / length;
-}
-
 bool StalkerSight::inViewCone(const hex::SceneObject& player, const hex::Vector3& figure, float offScreenDot) {
     const hex::Transform& t = player.transform();
-    return glm::dot(t.forward(), unitBetween(t.position(), figure)) > offScreenDot;
+    return glm::dot(t.forward(), StalkerSteering::unitBetween(t.position(), figure)) > offScreenDot;
 }
 
 hex::SceneObject* StalkerSight::firstOnLine(const hex::Engine& engine, const hex::Vector3& from,

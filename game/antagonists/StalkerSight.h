@@ -8,19 +8,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/antagonists/StalkerSteering.h"
 #include "game/health/PlayerHealth.h"
 
 namespace game {
 
 class StalkerSight {
 public:
-    /// Two points this close count as one: no direction between them.
-    static constexpr float kNearZero = 0.00001f;
     /// A downward ray for the teleport starts this high.
     static constexpr float kDropHeight = 5000;
 
-    /// The unit vector from `from` to `to`; zero when they are kNearZero or less apart.
-    static hex::Vector3 unitBetween(const hex::Vector3& from, const hex::Vector3& to);
     /// Whether `figure` lies inside the player body's view cone (cosine `offScreenDot`).
     static bool inViewCone(const hex::SceneObject& player, const hex::Vector3& figure, float offScreenDot);
     /// The object of the first collider on the segment; nullptr when nothing lies on it.
@@ -40,14 +37,47 @@ public:
     static bool floorBehind(const hex::Engine& engine, const hex::SceneObject& player, float distance,
                             std::string_view floorTag, hex::Vector3& candidate, hex::RaycastHit& floor);
 
-    /// On start: the teleport schedule and the player, found by name when the scene did not give it.
+    /// On start: the body, the range squares, and for a stalker that teleports its schedule and the
+    /// player, found by name when the scene did not give it.
     template <class S>
     static void begin(S& s, float firstTeleport);
+
+    /// The periodic teleport: unseen, the stalker lands behind the player where the class's ground
+    /// lies below; the class places itself there through landBehind(candidate, floor).
+    template <class S>
+    static void teleportBehind(S& s) {
+        hex::SceneObject* player = s.target.get();
+        if (!player || !s.myTransform) return;
+        s.CheckIfVisible();
+        if (s.isVisible) return;
+        hex::Vector3 candidate;
+        hex::RaycastHit floor;
+        if (floorBehind(s.engine(), *player, s.minimumRange, S::kGround, candidate, floor))
+            s.landBehind(candidate, floor);
+    }
+
+    /// The minimum range shortened by its step (and its square with it), the walk a little faster.
+    template <class S>
+    static void reduceDistance(S& s) {
+        s.minimumRange -= s.reduceDistanceAmount;
+        s.minimumRangeSqr = s.minimumRange * s.minimumRange;
+        s.moveSpeed += s.increaseSpeedAmount;
+    }
 
     /// One frame of the sighting rules; the class reacts to a sighting through nearSighting(d2),
     /// farSighting() and seenBeyondReach().
     template <class S>
     static void decide(S& s);
+
+    /// Every frame after whatever the class does first: the choice, by sight or by distance, and its move.
+    template <class S>
+    static void frame(S& s) {
+        if (s.isThornel)
+            s.ThornelDecisions();
+        else
+            s.MakeSomeDecisions();
+        StalkerSteering::act(s);
+    }
 
     /// The squared distance from the stalker to the player.
     template <class S>
@@ -55,10 +85,22 @@ public:
         const hex::Vector3 d = s.target->transform().position() - s.myTransform->position();
         return glm::dot(d, d);
     }
+
+private:
+    template <class S>
+    static void findPlayer(S& s, float firstTeleport);
 };
 
 template <class S>
 void StalkerSight::begin(S& s, float firstTeleport) {
+    s.reduceDistanceAmount = (s.maximumRange - 4) / 7;
+    StalkerSteering::attach(s);
+    if (s.isThornel) findPlayer(s, firstTeleport);
+    StalkerSteering::squareRanges(s);
+}
+
+template <class S>
+void StalkerSight::findPlayer(S& s, float firstTeleport) {
     s.invokeRepeating("TeleportEnemy", firstTeleport, s.teleportRepeating * 1.3f);
     hex::SceneManager& scenes = s.engine().scenes();
     if (hex::SceneObject* player = scenes.find("Player")) {

@@ -14,6 +14,13 @@ bool feel(const hex::Engine& engine, const hex::Vector3& from, const hex::Vector
 }
 }  // namespace
 
+hex::Vector3 StalkerSteering::unitBetween(const hex::Vector3& from, const hex::Vector3& to) {
+    const hex::Vector3 d = to - from;
+    const float length = glm::length(d);
+    if (!(length > kNearZero)) return hex::Vector3(0);  // NaN positions too
+    return d / length;
+}
+
 hex::Vector3 StalkerSteering::steer(const hex::Engine& engine, hex::Transform& self, const hex::Rigidbody* body,
                                     hex::Vector3 lookDirection, const Feelers& feelers, float turnSpeed,
                                     float moveSpeed, float dt) {

@@ -9,7 +9,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/antagonists/StalkerSight.h"
 
 namespace game {
 
@@ -29,6 +28,21 @@ public:
     static hex::Vector3 steer(const hex::Engine& engine, hex::Transform& self, const hex::Rigidbody* body,
                               hex::Vector3 lookDirection, const Feelers& feelers, float turnSpeed, float moveSpeed,
                               float dt);
+
+    /// Two points this close count as one: no direction between them.
+    static constexpr float kNearZero = 0.00001f;
+    /// The unit vector from `from` to `to`; zero when they are kNearZero or less apart.
+    static hex::Vector3 unitBetween(const hex::Vector3& from, const hex::Vector3& to);
+
+    /// The choice of a stalker that does not look for sight, by distance band alone (`chasing` is the
+    /// class's flag for it).
+    template <class S>
+    static void decideWithoutSight(S& s, bool chasing) {
+        using State = decltype(s.myState);
+        if (!s.target || !s.myTransform) return;
+        const hex::Vector3 d = s.target->transform().position() - s.myTransform->position();
+        s.myState = withoutSight<State>(glm::dot(d, d), s.minimumRangeSqr, s.middleRangeSqr, s.maximumRangeSqr, chasing);
+    }
 
     /// The choice when the stalker does not look for sight: by distance band alone.
     template <class State>
@@ -109,10 +123,10 @@ void StalkerSteering::act(S& s) {
             moving(s, s.calcDir);
             break;
         case State::Chasing:
-            if (player) moving(s, StalkerSight::unitBetween(own, player->transform().position()));
+            if (player) moving(s, unitBetween(own, player->transform().position()));
             break;
         case State::RunningAway:
-            if (player) moving(s, StalkerSight::unitBetween(player->transform().position(), own));
+            if (player) moving(s, unitBetween(player->transform().position(), own));
             break;
     }
 }

@@ -13,47 +13,30 @@ namespace {
 constexpr float kFirstTeleport = 25;
 }  // namespace
 
-void ThornelManMovement::start() {
-    reduceDistanceAmount = (maximumRange - 4) / 7;
-    StalkerSteering::attach(*this);
-    if (isThornel) StalkerSight::begin(*this, kFirstTeleport);
-    StalkerSteering::squareRanges(*this);
-}
+void ThornelManMovement::start() { StalkerSight::begin(*this, kFirstTeleport); }
 
 void ThornelManMovement::update() {
     if (!myTransform) return;
     if (hex::SceneObject* player = target.get()) {
         const hex::Vector3 toward = player->transform().position() - myTransform->position();
         // Standing inside the player there is no way to turn.
-        if (glm::length(toward) > StalkerSight::kNearZero)
+        if (glm::length(toward) > StalkerSteering::kNearZero)
             myTransform->setRotation(hex::Quaternion::rotateTowards(
                 myTransform->rotation(), hex::Quaternion::lookRotation(toward), rotateSpeed * time().deltaTime));
     }
     holdHeight();
-    if (isThornel)
-        ThornelDecisions();
-    else
-        MakeSomeDecisions();
-    StalkerSteering::act(*this);
+    StalkerSight::frame(*this);
 }
 
 void ThornelManMovement::fixedUpdate() { StalkerSteering::push(*this); }
 
-void ThornelManMovement::MakeSomeDecisions() {
-    if (!target || !myTransform) return;
-    myState = StalkerSteering::withoutSight<NPCS>(StalkerSight::distanceSqr(*this), minimumRangeSqr, middleRangeSqr,
-                                                  maximumRangeSqr, isNpcsChasing);
-}
+void ThornelManMovement::MakeSomeDecisions() { StalkerSteering::decideWithoutSight(*this, isNpcsChasing); }
 
-void ThornelManMovement::TeleportEnemy() {
-    hex::SceneObject* player = target.get();
-    if (!player || !myTransform) return;
-    CheckIfVisible();
-    if (isVisible) return;
-    hex::Vector3 candidate;
-    hex::RaycastHit floor;
-    if (StalkerSight::floorBehind(engine(), *player, minimumRange, kGround, candidate, floor))
-        myTransform->setPosition(floor.point + hex::Vector3(0, teleportPositionY, 0));
+void ThornelManMovement::TeleportEnemy() { StalkerSight::teleportBehind(*this); }
+
+// On the surface found below the point behind the player, lifted by the box's height.
+void ThornelManMovement::landBehind(const hex::Vector3&, const hex::RaycastHit& floor) {
+    myTransform->setPosition(floor.point + hex::Vector3(0, teleportPositionY, 0));
 }
 
 void ThornelManMovement::ThornelDecisions() { StalkerSight::decide(*this); }
@@ -64,11 +47,7 @@ void ThornelManMovement::CheckIfVisible() {
     isVisible = player && myTransform && StalkerSight::inViewCone(*player, myTransform->position(), offScreenDot);
 }
 
-void ThornelManMovement::ReduceDistance() {
-    minimumRange -= reduceDistanceAmount;
-    minimumRangeSqr = minimumRange * minimumRange;
-    moveSpeed += increaseSpeedAmount;
-}
+void ThornelManMovement::ReduceDistance() { StalkerSight::reduceDistance(*this); }
 
 void ThornelManMovement::Moving(hex::Vector3 lookDirection) { StalkerSteering::moving(*this, lookDirection); }
 

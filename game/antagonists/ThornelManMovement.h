@@ -8,6 +8,7 @@
 namespace hex {
 class Rigidbody;
 class Transform;
+struct RaycastHit;
 }  // namespace hex
 
 namespace game {
@@ -115,6 +116,7 @@ public:
 private:
     friend class StalkerSight;
     friend class StalkerSteering;
+    void landBehind(const hex::Vector3& candidate, const hex::RaycastHit& floor);
     void nearSighting(float d2);
     void farSighting();
     void seenBeyondReach();
