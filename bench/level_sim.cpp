@@ -3,7 +3,11 @@
 // the real pointer path) and turns and tilts with the look pad. Reports the median, mean and 99th
 // percentile of Engine::frame. Budget: 0.25 ms median.
 //
-//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard]
+//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard] [stalkers]
+//
+// "stalkers": the ghost girl and the second stalker are brought into the hall in front of the player,
+// who stands looking at them, so both test the view cone and their sight lines every frame and drain
+// the health (filled up again between frames, outside the timing, so the level runs on).
 //
 // Data dir: $HEXHOUSE_DATA, else the build's scenes folder.
 #include <chrono>
@@ -19,6 +23,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformHooks.h"
+#include "game/antagonists/NPCMovement2.h"
+#include "game/health/PlayerHealth.h"
 #include "game/session/BetweenScenesValues.h"
 #include "BenchCommon.h"
 
@@ -35,6 +41,27 @@ struct Leg {
     hex::Vector2 stick, look;
 };
 
+// Where the stand-off with the two stalkers happens: the player near the front door looking down the
+// hall, the ghost girl and the second stalker a few metres off, within their middle range.
+const hex::Vector3 kStandAt(51.6f, 0.94f, 2.0f);
+const hex::Vector3 kGirlAt(51.3f, 0.73f, 5.5f), kStalkerAt(52.1f, 0.98f, 6.0f);
+
+// A stalker brought in for the stand-off, and how many timed frames it spent seeing the player.
+struct Watcher {
+    game::NPCMovement* stalker = nullptr;
+    int seenFrames = 0;
+};
+
+Watcher bringIn(hex::Engine& engine, const char* path, const hex::Vector3& at) {
+    Watcher w;
+    if (hex::SceneObject* o = engine.scenes().findPath(path)) {
+        o->transform().setPosition(at);
+        o->setActive(true);
+        w.stalker = o->getComponent<game::NPCMovement>();
+    }
+    return w;
+}
+
 // Round and round the ground floor: forward with a slow turn, a half-speed stretch, a backward step,
 // a sidestep, a stop with a look about. Walls stop the body now and then, which is part of the cost.
 const std::vector<Leg> kWalk = {
@@ -49,6 +76,11 @@ const std::vector<Leg> kWalk = {
 int main(int argc, char** argv) {
     const double playSeconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     const std::string difficulty = argc > 2 ? argv[2] : "medium";
+    const bool stalkers = argc > 3 && std::string(argv[3]) == "stalkers";
+    if (argc > 3 && !stalkers) {
+        std::fprintf(stderr, "level_sim: the third argument can only be \"stalkers\"\n");
+        return 2;
+    }
     if (!(playSeconds > 0)) {
         std::fprintf(stderr, "level_sim: seconds must be positive\n");
         return 2;
@@ -86,7 +118,25 @@ int main(int argc, char** argv) {
     // Starts and the first fade settle before anything is measured.
     for (int i = 0; i < 60; ++i) engine.frame(kStep);
 
-    const hex::SceneObject* player = engine.scenes().find("Player");
+    hex::SceneObject* player = engine.scenes().find("Player");
+    std::vector<Watcher> watchers;
+    game::PlayerHealth* health = player ? player->getComponent<game::PlayerHealth>() : nullptr;
+    if (stalkers) {
+        if (!player || !health) {
+            std::fprintf(stderr, "level_sim: the level has no player with a health record\n");
+            return 1;
+        }
+        player->transform().setPosition(kStandAt);
+        player->transform().setRotation(hex::Quaternion::euler(0, 0, 0));
+        watchers = {bringIn(engine, "Ghosts/Hexmorra", kGirlAt), bringIn(engine, "Ghosts/Stalker", kStalkerAt)};
+        for (const Watcher& w : watchers)
+            if (!w.stalker) {
+                std::fprintf(stderr, "level_sim: the level has no Ghosts/Hexmorra and Ghosts/Stalker\n");
+                return 1;
+            }
+        // They start, settle on the floor and the player's view swings onto them.
+        for (int i = 0; i < 30; ++i) engine.frame(kStep);
+    }
     const hex::Vector3 from = player ? player->transform().position() : hex::Vector3(0);
 
     std::vector<double> frameMs;
@@ -96,7 +146,7 @@ int main(int argc, char** argv) {
     size_t leg = 0;
     int legFrames = 0;
     for (int f = 0; f < total; ++f) {
-        if (legFrames == 0) {
+        if (!stalkers && legFrames == 0) {
             const Leg& l = kWalk[leg % kWalk.size()];
             if (l.stick == hex::Vector2(0)) hooks.stickRelease(engine);
             else hooks.stick(engine, l.stick);
@@ -111,6 +161,9 @@ int main(int argc, char** argv) {
         engine.frame(kStep);
         frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
         if (player) walked += glm::length(player->transform().position() - before);
+        for (Watcher& w : watchers)
+            if (w.stalker->isVisible && w.stalker->myState == game::NPC::Idle) ++w.seenFrames;
+        if (stalkers) health->health = 100;
     }
 
     double sum = 0;
@@ -128,6 +181,8 @@ int main(int argc, char** argv) {
                 loadMs);
     std::printf("player walked %.1f m with %d footfalls, from (%.2f, %.2f, %.2f) to (%.2f, %.2f, %.2f)\n", walked,
                 footfalls, from.x, from.y, from.z, to.x, to.y, to.z);
+    for (const Watcher& w : watchers)
+        std::printf("%s saw the player in %d of %d frames\n", w.stalker->object().name().c_str(), w.seenFrames, total);
     std::printf("frame median %.4f ms (budget %.2f), mean %.4f ms, p99 %.4f ms, max %.4f ms\n", med,
                 kBudgetMedianMs, mean, p99, hexbench::percentile(frameMs, 1.0));
     std::printf("%s\n", med <= kBudgetMedianMs ? "within budget" : "OVER BUDGET");
