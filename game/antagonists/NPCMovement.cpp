@@ -45,14 +45,14 @@ void NPCMovement::onCollisionStay(const hex::Collision& c) { StalkerSteering::to
 void NPCMovement::onCollisionExit(const hex::Collision& c) { StalkerSteering::touch(*this, c, false); }
 
 void NPCMovement::Teleportaway() {
-    if (myTransform) myTransform->setPosition(retreatPoint());
+    StalkerSteering::arrive(*this, retreatPoint());
 }
 
 hex::Vector3 NPCMovement::retreatPoint() const { return kRetreat; }
 
 // The point behind the player keeps its own height: the ray only proved a floor lies below it.
 void NPCMovement::landBehind(const hex::Vector3& candidate, const hex::RaycastHit&) {
-    myTransform->setPosition(candidate);
+    StalkerSteering::arrive(*this, candidate);
 }
 
 void NPCMovement::nearSighting(float d2) {

@@ -79,6 +79,15 @@ public:
                                   s.moveSpeed, s.time().deltaTime);
     }
 
+    /// A jump (teleport or retreat): the stalker arrives at rest. With the speed it had, one that had
+    /// fallen through the floor would go straight through the floor it lands on, and out of the world.
+    template <class S>
+    static void arrive(S& s, const hex::Vector3& at) {
+        if (!s.myTransform) return;
+        s.myTransform->setPosition(at);
+        if (hex::Rigidbody* body = s.myRigidbody.get()) body->setVelocity(hex::Vector3(0));
+    }
+
     /// The physics step: only a grounded stalker is driven.
     template <class S>
     static void push(S& s) {

@@ -36,7 +36,7 @@ void ThornelManMovement::TeleportEnemy() { StalkerSight::teleportBehind(*this); 
 
 // On the surface found below the point behind the player, lifted by the box's height.
 void ThornelManMovement::landBehind(const hex::Vector3&, const hex::RaycastHit& floor) {
-    myTransform->setPosition(floor.point + hex::Vector3(0, teleportPositionY, 0));
+    StalkerSteering::arrive(*this, floor.point + hex::Vector3(0, teleportPositionY, 0));
 }
 
 void ThornelManMovement::ThornelDecisions() { StalkerSight::decide(*this); }
@@ -59,8 +59,8 @@ void ThornelManMovement::Teleportaway() {
     if (!myTransform) return;
     hex::Random& random = engine().random();
     // The box's bounds may come in either order.
-    myTransform->setPosition({random.range(teleportPositionXmax, teleportPositionXmin), teleportPositionY,
-                              random.range(teleportPositionZmax, teleportPositionZmin)});
+    StalkerSteering::arrive(*this, {random.range(teleportPositionXmax, teleportPositionXmin), teleportPositionY,
+                                    random.range(teleportPositionZmax, teleportPositionZmin)});
 }
 
 void ThornelManMovement::nearSighting(float d2) {

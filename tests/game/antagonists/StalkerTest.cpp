@@ -249,6 +249,18 @@ TEST(GhostStalker, NoNumberGoesBadWhenTheStalkerStandsInThePlayerOrLosesIt) {
     EXPECT_TRUE(finite(ghost->transform().position()));
 }
 
+TEST(GhostStalker, OneThatFellOutOfTheHouseLandsWhereItsTeleportBringsIt) {
+    // Off the floor's edge it falls for 15 s (at 147 m/s by then), until its teleport brings it back.
+    Stage s(180);
+    auto* ghost = s.stalker<game::NPCMovement2>({100, 0.98f, 100}, [](auto& m) { m.teleportRepeating = 100; }, true);
+    s.w.advance(14.9f);
+    ASSERT_LT(ghost->transform().position().y, -1000);
+    s.w.advance(2);
+    EXPECT_TRUE(ghost->isGrounded);
+    EXPECT_NEAR(ghost->transform().position().y, 0.725f, 0.02f);
+    EXPECT_LT(glm::length(ghost->transform().position() - s.player->transform().position()), 3.0f);
+}
+
 TEST(HexmorraGone, AFallenGhostComesBackAtHerHeightWithoutTheSpeedOfHerFall) {
     struct Case {
         const char* what;
