@@ -19,7 +19,8 @@ namespace {
 // What the pickup handler takes or opens with a tap.
 constexpr std::string_view kPickups[] = {
     TapHint::tags("spruta"),   TapHint::tags("doorkey"),    TapHint::tags("keyPiece"),   TapHint::tags("diary"),
-    TapHint::tags("MetalCan"), TapHint::tags("boxOverKey"), TapHint::tags("hyllaRasar"), TapHint::tags("babyWatch")};
+    TapHint::tags("MetalCan"), TapHint::tags("boxOverKey"), TapHint::tags("hyllaRasar"), TapHint::tags("babyWatch"),
+    TapHint::tags("bookPage")};
 
 bool pickedUpByTap(std::string_view tag) { return std::find(std::begin(kPickups), std::end(kPickups), tag) != std::end(kPickups); }
 }  // namespace
@@ -37,7 +38,7 @@ bool TapHint::lookingAtTappable() {
     if (hex::Physics::raycast(e, ray.origin, ray.direction, OpenDoor::kTapRange, doorLayers, hit) && hit.object &&
         OpenDoor::dispatches(hit.object->tag()))
         return true;
-    if (hex::Physics::raycast(e, ray.origin, ray.direction, kPickupRange, hex::kAllLayers, hit) && hit.object &&
+    if (hex::Physics::raycast(e, ray.origin, ray.direction, kPickupRange, hex::kDefaultRaycastLayers, hit) && hit.object &&
         pickedUpByTap(hit.object->tag()))
         return true;
     return hex::Physics::raycast(e, ray.origin, ray.direction, kCabinetRange, hex::kAllLayers, hit) && hit.object &&

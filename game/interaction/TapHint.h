@@ -12,7 +12,7 @@ public:
     static constexpr float kPickupRange = 4.0f;
     static constexpr float kCabinetRange = 3.0f;
     static constexpr hex::TagList tags{"spruta", "doorkey", "keyPiece", "diary", "MetalCan", "boxOverKey",
-                                       "hyllaRasar", "babyWatch", "cabinet"};
+                                       "hyllaRasar", "babyWatch", "bookPage", "cabinet"};
 
     HEX_FIELD(hex::Ref<hex::SceneObject>, hint);        // the dot, shown and hidden
     HEX_FIELD(hex::Ref<hex::SceneObject>, dispatcher);  // carries OpenDoor, whose layers its taps test
