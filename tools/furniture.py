@@ -277,9 +277,72 @@ def bed():
         root("Bed", [1.0, 0.7, 2.0], [0, 0.35, 0], kids, draw=("bed", "aged_wood"))
 
 
+WARDROBE_OPEN = 92  # degrees each door stands open
+
+
+def wardrobe_swing(length, keys_h, keys_v):
+    """A clip of the wardrobe's body turning both doors; keys are [time, degrees] for DoorH, whose
+    angles DoorV mirrors."""
+    def track(path, keys, sign):
+        return {"path": path, "property": "euler", "ease": "smooth",
+                "keys": [[t, [0, sign * a, 0]] for t, a in keys]}
+    return {"length": length, "tracks": [track("DoorH", keys_h, -1), track("DoorV", keys_v, 1)]}
+
+
 def wardrobe():
-    return "Wardrobe", "stands on its origin, faces +z", \
-        root("Wardrobe", [1.0, 2.0, 0.6], [0, 1.0, 0], None, draw=("wardrobe", "aged_wood"))
+    """Hollow, to hide in: a volume inside tells the chaser, and brings up the close/open control (a
+    screen-space canvas of its own). Both doors hang open as placed and swing to the body's clips."""
+    w, d, t, floor, top = 1.16, 0.8, 0.025, 0.12, 2.0
+    door_w, door_h, front = 0.574, 1.86, 0.405
+    x = w / 2
+    walls = [group("Back", [0, 0, 0], [], ([w, 2.2, t], [0, 1.1, -d / 2 + t / 2])),
+             group("SideL", [0, 0, 0], [], ([t, 2.2, d - 0.02], [-x + t / 2, 1.1, -0.01])),
+             group("SideR", [0, 0, 0], [], ([t, 2.2, d - 0.02], [x - t / 2, 1.1, -0.01])),
+             group("Plinth", [0, 0, 0], [], ([w, floor, d - 0.02], [0, floor / 2, -0.01])),
+             group("Top", [0, 0, 0], [], ([w, 0.2, d - 0.02], [0, top + 0.1, -0.01]))]
+    for c in walls:
+        c["components"][0]["navigationStatic"] = True
+    doors = []
+    # As seen from the room: DoorV (vänster) on the left, hinged at +x; DoorH (höger) on the right.
+    for name, hinge, side, mesh in [("DoorH", -x, 1, "wardrobe_door_right"), ("DoorV", x, -1, "wardrobe_door_left")]:
+        leaf = group(name, [hinge, 0.13 + door_h / 2, front], [], ([door_w, door_h, t], [side * (door_w / 2 + 0.002), 0, -t / 2]),
+                     euler=[0, -side * WARDROBE_OPEN, 0], draw=(mesh, "aged_wood"))
+        leaf["tag"] = "garderob"  # open, as the watcher leaves them
+        doors.append(leaf)
+    o = WARDROBE_OPEN
+    # The catch gives, the doors swing wide and settle; the right one a moment ahead of the left.
+    opening = wardrobe_swing(1.3, [[0, 0], [0.12, 3], [0.95, o + 3], [1.25, o]],
+                             [[0, 0], [0.05, 0], [0.2, 3], [1.0, o + 3], [1.3, o]])
+    opening["name"] = "gardeOpen"
+    # Drawn shut from inside one after the other, slowing as each meets the frame.
+    closing = wardrobe_swing(1.4, [[0, o], [0.75, 8], [0.95, 1.5], [1.05, 0]],
+                             [[0, o], [0.3, o], [1.05, 8], [1.25, 1.5], [1.35, 0]])
+    closing["name"] = "gardeClosed"
+    inside = {"name": "Inside", "position": [0, 1.0, -0.32], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": [1.05, 1.4, 0.09]},
+        {"type": "gardeTriggerScript", "closeGardeDoors": "./CloseControl", "triggerHolder": "."}]}
+    control = {"name": "CloseControl", "active": False, "components": [
+        {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5},
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        {"type": "klickGardeCloseButton", "gardeDoors": ".", "label": "./CloseControl/Button/Label"}],
+        "children": [{"name": "Button", "components": [
+            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [440, 110],
+             "anchoredPosition": [0, 130]},
+            {"type": "Image", "sprite": "button", "color": [0.75, 0.72, 0.68, 0.8]},
+            {"type": "Button", "onClick": [{"target": "./CloseControl", "component": "klickGardeCloseButton",
+                                            "operation": "toggleDoors"}]}],
+            "children": [{"name": "Label", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, 0]},
+                {"type": "Text", "text": "Pull the doors shut", "fontSize": 34, "bold": True,
+                 "color": [0.95, 0.92, 0.86, 0.92], "alignment": "MiddleCenter", "raycastTarget": False}]}]}]}
+    body = {"name": "Wardrobe", "components": [
+        renderer("wardrobe", "aged_wood"),
+        {"type": "Animation", "playAutomatically": False, "clips": [opening, closing]},
+        {"type": "gardeOpenClosed", "doorH": "./DoorH", "doorV": "./DoorV", "gardeDoorOpen": "wardrobe_open",
+         "gardeDoorClosed": "wardrobe_shut"}],
+        "children": walls + doors + [inside, control]}
+    return "Wardrobe", "stands on its origin, faces +z, 1.16 x 2.2 x 0.8 m, hollow; DoorH and DoorV hang open, " \
+        "\"gardeOpen\" and \"gardeClosed\" swing them; Inside is the hiding volume, CloseControl its control", body
 
 
 def bookshelf():

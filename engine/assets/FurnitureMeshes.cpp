@@ -202,26 +202,68 @@ std::shared_ptr<Mesh> bedLinen() {
 }
 
 // ---- wardrobe ----
+// Hollow, deep enough to hide in: the body and its two doors, each door on its hinge (hinge edge on
+// x = 0, front face on z = 0, height centred on y = 0). The inside is bare dark boards, so with the
+// doors shut only the gap between them shows light.
+
+constexpr float kWardrobeW = 1.16f, kWardrobeD = 0.8f, kWardrobeDoorW = 0.574f, kWardrobeDoorH = 1.86f;
+const Color kWardrobeInside(0.2f, 0.17f, 0.14f);
 
 std::shared_ptr<Mesh> wardrobe() {
     MeshBuilder b;
     const Color wood = kWalnut;
-    b.bevelBox({-0.5f, 0, -0.3f}, {0.5f, 0.1f, 0.31f}, 0.012f, shade(wood, 0.8f));
-    b.bevelBox({-0.49f, 0.1f, -0.29f}, {0.49f, 1.88f, 0.28f}, 0.012f, wood);
-    b.bevelBox({-0.51f, 1.88f, -0.3f}, {0.51f, 1.93f, 0.31f}, 0.012f, vary(wood, 1, 321));
-    b.bevelBox({-0.535f, 1.93f, -0.315f}, {0.535f, 2.0f, 0.33f}, 0.02f, shade(wood, 0.9f));  // cornice
+    const float x = kWardrobeW / 2, back = -kWardrobeD / 2, front = 0.38f, t = 0.025f, floor = 0.12f, top = 2.0f;
+    b.bevelBox({-x, 0, back}, {x, floor, front + 0.03f}, 0.012f, shade(wood, 0.8f));  // plinth
     for (float s : {-1.0f, 1.0f}) {
-        const float x0 = s < 0 ? -0.478f : 0.004f, x1 = x0 + 0.474f;
-        b.bevelBox({x0, 0.13f, 0.28f}, {x1, 1.86f, 0.305f}, 0.008f, shade(vary(wood, s > 0, 322), 0.85f));
-        // Raised fields, paler where hands and light have worn them.
-        for (auto [y0, y1] : {std::pair{1.0f, 1.76f}, std::pair{0.24f, 0.9f}})
-            b.bevelBox({x0 + 0.07f, y0, 0.3f}, {x1 - 0.07f, y1, 0.322f}, 0.016f, vary(wood, int(y0 * 10), 323));
-        barHandle(b, {s * 0.04f, 1.02f, 0.305f}, 0.14f, true, kBrass);
-        b.bevelBox({s * 0.49f - 0.006f, 0.3f, -0.2f}, {s * 0.49f + 0.006f, 1.7f, 0.2f}, 0.004f, shade(wood, 0.9f));
+        b.bevelBox({s < 0 ? -x : x - t, floor, back}, {s < 0 ? -x + t : x, top, front}, 0.008f, vary(wood, s > 0, 321));
+        // Hinge knuckles where the doors hang.
+        for (float y : {0.45f, 1.7f}) b.rod({s * (x + 0.004f), y - 0.04f, front + 0.026f}, {s * (x + 0.004f), y + 0.04f, front + 0.026f}, 0.007f, kIron, 6);
     }
-    b.box({-0.004f, 0.13f, 0.279f}, {0.004f, 1.86f, 0.3f}, shade(wood, 0.25f));  // the gap where the doors meet
-    b.bevelBox({0.035f, 0.88f, 0.305f}, {0.055f, 0.92f, 0.309f}, 0.002f, kBrass);  // keyhole plate
+    b.bevelBox({-x + t, floor, back}, {x - t, top, back + t}, 0.004f, shade(wood, 0.9f));  // back
+    b.bevelBox({-x, top, back}, {x, top + 0.06f, front + 0.01f}, 0.01f, vary(wood, 2, 321));
+    b.bevelBox({-x - 0.025f, top + 0.06f, back - 0.015f}, {x + 0.025f, 2.2f, front + 0.05f}, 0.02f, shade(wood, 0.9f));  // cornice
+    // The bare boards inside, and a rail with two empty hangers pushed to one end.
+    b.box({-x + t, floor, back + t}, {x - t, floor + 0.006f, front}, kWardrobeInside);
+    b.box({-x + t, floor, back + t}, {x - t, top, back + t + 0.003f}, shade(kWardrobeInside, 0.9f));
+    for (float s : {-1.0f, 1.0f})
+        b.box({s < 0 ? -x + t : x - t - 0.003f, floor, back + t}, {s < 0 ? -x + t + 0.003f : x - t, top, front},
+              shade(kWardrobeInside, 1.05f));
+    b.box({-x + t, top - 0.003f, back + t}, {x - t, top, front}, shade(kWardrobeInside, 0.8f));
+    b.rod({-x + t, 1.9f, -0.05f}, {x - t, 1.9f, -0.05f}, 0.011f, kIron, 8);
+    for (int k = 0; k < 2; ++k) {
+        const float hx = -x + 0.09f + 0.05f * k, z = -0.05f;
+        const Color wire(0.42f, 0.4f, 0.37f);
+        b.rod({hx, 1.9f, z}, {hx, 1.84f, z}, 0.004f, wire, 4);
+        b.rod({hx, 1.84f, z - 0.2f}, {hx, 1.84f, z + 0.2f}, 0.004f, wire, 4);
+        b.rod({hx, 1.84f, z - 0.2f}, {hx, 1.76f, z - 0.21f}, 0.004f, wire, 4);
+        b.rod({hx, 1.84f, z + 0.2f}, {hx, 1.76f, z + 0.21f}, 0.004f, wire, 4);
+        b.rod({hx, 1.76f, z - 0.21f}, {hx, 1.76f, z + 0.21f}, 0.004f, wire, 4);
+    }
     return finishGrounded(b, "wardrobe");
+}
+
+// One door; `side` +1 hangs to +x from its hinge, -1 to -x. Panelled in front, plain boards behind
+// with a small pull to draw it shut from inside.
+std::shared_ptr<Mesh> wardrobeDoor(const std::string& name, float side, bool keyhole) {
+    MeshBuilder b;
+    const Color wood = kWalnut;
+    const float w = kWardrobeDoorW, h = kWardrobeDoorH, t = 0.025f;
+    const float x0 = side > 0 ? 0.002f : -w - 0.002f, x1 = x0 + w;
+    b.bevelBox({x0, -h / 2, -t}, {x1, h / 2, 0}, 0.006f, shade(vary(wood, side > 0, 322), 0.85f));
+    // Raised fields, paler where hands and light have worn them.
+    for (auto [y0, y1] : {std::pair{0.05f, 0.8f}, std::pair{-0.8f, -0.08f}})
+        b.bevelBox({x0 + 0.07f, y0, -0.004f}, {x1 - 0.07f, y1, 0.014f}, 0.014f, vary(wood, int(y0 * 10) + 5, 323));
+    const float free = side > 0 ? x1 : x0;  // the edge that meets the other door
+    barHandle(b, {free - side * 0.045f, 0.06f, 0}, 0.14f, true, kBrass);
+    if (keyhole) {
+        b.bevelBox({free - side * 0.06f - 0.01f, -0.05f, 0}, {free - side * 0.06f + 0.01f, -0.01f, 0.004f}, 0.002f, kBrass);
+        b.box({free - side * 0.06f - 0.002f, -0.042f, 0.004f}, {free - side * 0.06f + 0.002f, -0.022f, 0.005f}, kBlack);
+    }
+    b.box({x0 + 0.01f, -h / 2 + 0.01f, -t - 0.003f}, {x1 - 0.01f, h / 2 - 0.01f, -t}, kWardrobeInside);
+    const Vector3 pull(free - side * 0.05f, 0.06f, -t - 0.003f);
+    b.rod(pull, pull - Vector3(0, 0, 0.022f), 0.006f, shade(wood, 0.7f), 6);
+    b.ellipsoid(pull - Vector3(0, 0, 0.026f), Vector3(0.014f, 0.014f, 0.008f), shade(wood, 0.7f), 8);
+    return b.takeShared(name);
 }
 
 // ---- chest of drawers, and the drawers of every piece ----
@@ -859,6 +901,8 @@ std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name) {
         {"safe", safe},          {"safe_door", safeDoor},       {"sofa", sofa},
         {"bed", bedFrame},       {"bed_mattress", bedMattress}, {"bed_linen", bedLinen},
         {"wardrobe", wardrobe},  {"chest_of_drawers", chestOfDrawers},
+        {"wardrobe_door_left", [] { return wardrobeDoor("wardrobe_door_left", -1, true); }},
+        {"wardrobe_door_right", [] { return wardrobeDoor("wardrobe_door_right", 1, false); }},
         {"shelf", shelf},        {"shelf_books", shelfBooks},   {"chair", chair},
         {"table", table},        {"kitchen_units", kitchenUnits}, {"kitchen_worktop", kitchenWorktop},
         {"kitchen_fittings", kitchenFittings}, {"wall_units", wallUnits}, {"bathtub", bathtub},

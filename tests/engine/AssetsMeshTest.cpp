@@ -171,7 +171,7 @@ TEST(AssetsFigures, StandOnTheFloorAtTheirStatedSizes) {
         {"spider", {0.3f, 0.1f, 0.3f}, {0.03f, 0.04f, 0.08f}},
         {"cockroach", {0.08f, 0.03f, 0.1f}, {0.02f, 0.02f, 0.02f}},
         {"baby_bed", {0.65f, 0.93f, 1.2f}, {0.02f, 0.02f, 0.02f}},  // finials on the posts
-        {"wardrobe", {1.0f, 2.0f, 0.6f}, {0.08f, 0.01f, 0.1f}},  // cornice and handles stand out
+        {"wardrobe", {1.21f, 2.2f, 0.845f}, {0.01f, 0.01f, 0.01f}},  // with its cornice; hollow, the doors apart
         {"bed", {1.0f, 1.2f, 2.0f}, {0.02f, 0.02f, 0.02f}},  // finials on the head posts
         {"table", {1.2f, 0.75f, 0.8f}, {0.01f, 0.01f, 0.01f}},
         {"chair", {0.45f, 0.95f, 0.49f}, {0.01f, 0.01f, 0.01f}},  // the back leans out

@@ -19,6 +19,8 @@ const std::map<std::string, std::string>& captions() {
             {"drawer_open", "[a drawer slides open]"},
             {"cabinet_open", "[a cupboard door clicks open]"},
             {"safe_open", "[the safe's bolt clunks open]"},
+            {"wardrobe_open", "[wardrobe doors creak open]"},
+            {"wardrobe_shut", "[wardrobe doors pulled softly shut]"},
             {"prison_door_open", "[an iron door squeals open]"},
             {"prison_door_locked", "[an iron door rattles against its lock]"},
             {"prison_door_unlock", "[a heavy key turns and an iron door squeals open]"},

@@ -214,6 +214,26 @@ void cabinetOpen(Buffer& b, Rng& r, float len) {
     mixInto(b, c, samplesFor(0.12f), 0.6f);
 }
 
+// A wardrobe's two doors: the catch ticks, then each small hinge creaks as its door swings out.
+void wardrobeOpen(Buffer& b, Rng& r, float len) {
+    noiseHit(b, r, 0.01f, 0.003f, Biquad(Biquad::BandPass, 3400, 5), 0.5f);
+    for (auto [at, pitch] : {std::pair{0.08f, 60.0f}, std::pair{0.2f, 85.0f}}) {
+        Buffer c = creak(r, 0.85f, [pitch](float t) { return pitch + 70.0f * t + 8.0f * std::sin(kTwoPi * 3.3f * t); },
+                         {720, 1350, 2300}, 20, 0.1f, 0.3f);
+        mixInto(b, c, samplesFor(at), 0.45f);
+    }
+}
+
+// Drawn shut from inside, gently: a faint hinge, the first door meeting the frame with a soft wooden
+// thud, the second against it and its catch clicking home.
+void wardrobeShut(Buffer& b, Rng& r, float len) {
+    Buffer c = creak(r, 0.8f, [](float t) { return 45.0f + 30.0f * t; }, {640, 1180, 2000}, 18, 0.15f, 0.3f);
+    mixInto(b, c, samplesFor(0.1f), 0.2f);
+    knock(b, r, 1.05f, {{150, 0.06f, 0.55f}, {340, 0.035f, 0.3f}, {720, 0.02f, 0.12f}}, 0.12f, 900);
+    knock(b, r, 1.35f, {{165, 0.05f, 0.45f}, {370, 0.03f, 0.25f}}, 0.1f, 900);
+    noiseHit(b, r, 1.37f, 0.003f, Biquad(Biquad::BandPass, 3200, 5), 0.35f);
+}
+
 void safeOpen(Buffer& b, Rng& r, float len) {
     for (int i = 0; i < 6; ++i)
         knock(b, r, 0.02f + 0.09f * float(i) + r.range(0, 0.02f), {{3700, 0.01f, 0.3f}, {5900, 0.006f, 0.15f}}, 0.3f, 5000);
@@ -960,6 +980,8 @@ const std::vector<Recipe>& recipes() {
             {"drawer_open", drawn({"drawer", 0, 0.95f, drawerOpen, {0.6f, 0.01f, 0.05f}})},
             {"cabinet_open", drawn({"cabinet", 0, 0.8f, cabinetOpen, {0.6f}})},
             {"safe_open", drawn({"safe", 0, 2.1f, safeOpen, {0.8f, 0.004f, 0.1f}})},
+            {"wardrobe_open", drawn({"wardrobeopen", 0, 1.2f, wardrobeOpen, {0.55f, 0.004f, 0.1f}})},
+            {"wardrobe_shut", drawn({"wardrobeshut", 0, 1.6f, wardrobeShut, {0.5f, 0.004f, 0.1f}})},
             {"prison_door_open", drawn({"prisondoor", 0, 2.2f, prisonDoorOpen, {0.75f, 0.004f, 0.1f}})},
             {"prison_door_locked", drawn({"prisonlocked", 0, 1.0f, prisonDoorLocked, {0.7f, 0.002f, 0.1f}})},
             {"prison_door_unlock", drawn({"prisonunlock", 0, 2.6f, prisonDoorUnlock, {0.75f, 0.004f, 0.1f}})},

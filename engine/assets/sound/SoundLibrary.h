@@ -16,6 +16,8 @@
 //   drawer_open             wooden drawer slides out and knocks at its stop
 //   cabinet_open            small latch click and a short, high hinge creak
 //   safe_open               dial ticks, heavy bolt clunk and a low hinge groan
+//   wardrobe_open           a wardrobe's catch ticks, its two doors' small hinges creak as they swing out
+//   wardrobe_shut           a wardrobe drawn shut from inside: faint hinge, two soft thuds, the catch
 //   prison_door_open        an iron barred door: latch clank, a high dry squeal, the bars hitting the wall
 //   prison_door_locked      the iron door shaken against its lock: clanks and rattles
 //   prison_door_unlock      a heavy key, the bolt clanking back, then the iron door squealing open
