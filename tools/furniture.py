@@ -292,14 +292,15 @@ def wardrobe_swing(length, keys_h, keys_v):
 def wardrobe():
     """Hollow, to hide in: a volume inside tells the chaser, and brings up the close/open control (a
     screen-space canvas of its own). Both doors hang open as placed and swing to the body's clips."""
-    w, d, t, floor, top = 1.16, 0.8, 0.025, 0.12, 2.0
-    door_w, door_h, front = 0.574, 1.86, 0.405
+    w, d, t, floor = 1.16, 0.8, 0.025, 0.12
+    door_w, door_h, front = 0.572, 1.86, 0.405
     x = w / 2
     walls = [group("Back", [0, 0, 0], [], ([w, 2.2, t], [0, 1.1, -d / 2 + t / 2])),
              group("SideL", [0, 0, 0], [], ([t, 2.2, d - 0.02], [-x + t / 2, 1.1, -0.01])),
              group("SideR", [0, 0, 0], [], ([t, 2.2, d - 0.02], [x - t / 2, 1.1, -0.01])),
-             group("Plinth", [0, 0, 0], [], ([w, floor, d - 0.02], [0, floor / 2, -0.01])),
-             group("Top", [0, 0, 0], [], ([w, 0.2, d - 0.02], [0, top + 0.1, -0.01]))]
+             group("Plinth", [0, 0, 0], [], ([w, floor, d - 0.02], [0, floor / 2, -0.01]))]
+    # No collider over the top: a body stepping up onto the plinth is lifted by its step height first,
+    # and would meet the top's front edge.
     for c in walls:
         c["components"][0]["navigationStatic"] = True
     doors = []
@@ -326,8 +327,9 @@ def wardrobe():
         {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
         {"type": "klickGardeCloseButton", "gardeDoors": ".", "label": "./CloseControl/Button/Label"}],
         "children": [{"name": "Button", "components": [
-            {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "sizeDelta": [440, 110],
-             "anchoredPosition": [0, 130]},
+            # Low on the right, under the thumb that looks round, and clear of the gap in the middle.
+            {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "sizeDelta": [480, 100],
+             "anchoredPosition": [-290, 115]},
             {"type": "Image", "sprite": "button", "color": [0.75, 0.72, 0.68, 0.8]},
             {"type": "Button", "onClick": [{"target": "./CloseControl", "component": "klickGardeCloseButton",
                                             "operation": "toggleDoors"}]}],

@@ -206,7 +206,7 @@ std::shared_ptr<Mesh> bedLinen() {
 // x = 0, front face on z = 0, height centred on y = 0). The inside is bare dark boards, so with the
 // doors shut only the gap between them shows light.
 
-constexpr float kWardrobeW = 1.16f, kWardrobeD = 0.8f, kWardrobeDoorW = 0.574f, kWardrobeDoorH = 1.86f;
+constexpr float kWardrobeW = 1.16f, kWardrobeD = 0.8f, kWardrobeDoorW = 0.572f, kWardrobeDoorH = 1.86f;
 const Color kWardrobeInside(0.2f, 0.17f, 0.14f);
 
 std::shared_ptr<Mesh> wardrobe() {
