@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/core/Application.h"
@@ -233,7 +234,9 @@ void Engine::runPendingStarts() {
 }
 
 void Engine::frame(float realSeconds) {
-    // Clock.
+    // Clock. A frame the clock could not measure (no number, or endless) counts as no time at all,
+    // or it would stay in the game clock for good.
+    if (!std::isfinite(realSeconds)) realSeconds = 0;
     const float unscaled = std::min(std::max(realSeconds, 0.0f), time_.maximumDeltaTime);
     time_.frameCount += 1;
     time_.unscaledDeltaTime = unscaled;

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,10 @@ namespace game::health {
 float frameTime(const hex::Time& time) {
     const float dt = time.deltaTime;
     return std::isfinite(dt) && dt > 0 ? dt : 0;
+}
+
+float perRate(float points, float rate) {
+    return rate != 0 ? points / rate : std::numeric_limits<float>::infinity();
 }
 
 float movedBy(float points, float delta) {

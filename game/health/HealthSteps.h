@@ -17,6 +17,8 @@ namespace game::health {
 
 /// The frame's game time, or 0 for one that is no number or runs backwards.
 float frameTime(const hex::Time& time);
+/// `points` over a rate, infinite for a rate of 0 (a stopped drain), without dividing by it.
+float perRate(float points, float rate);
 /// Points moved by `delta`, kept a finite number: a rate or a frame that is not a number changes
 /// nothing, and a huge one stops at the largest float instead of running off to infinity (where the
 /// next sum would be no number at all).

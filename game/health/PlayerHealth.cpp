@@ -32,7 +32,7 @@ constexpr float kPullBeforePause = 0.5f, kPullPause = 2;
 
 void PlayerHealth::start() {
     startingHealth = 100;
-    decayModifier = startingHealth / healthDecayRate;
+    decayModifier = health::perRate(startingHealth, healthDecayRate);
     SetHealth(100);
     playerStop.reset(engine().scenes().find("Main Camera"));
     if (auto* camera = playerStop.get())

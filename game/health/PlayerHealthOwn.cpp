@@ -20,7 +20,7 @@ constexpr float kAttackClipSpeed = 0.5f;
 
 void PlayerHealthOwn::start() {
     startingHealth = 100;
-    decayModifier = startingHealth / healthDecayRate;
+    decayModifier = health::perRate(startingHealth, healthDecayRate);
     SetHealth(100);
     if (auto* blood = bloodScreenHexmorra.get()) blood->setAlpha(0);
 }

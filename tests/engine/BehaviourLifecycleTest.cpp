@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -182,6 +184,19 @@ TEST_F(EngineFixture, TimeScaleZeroFreezesSecondsButNotFrames) {
     engine.time().timeScale = 1;
     frames(31);
     EXPECT_EQ(std::count(s->marks.begin(), s->marks.end(), "half"), 1);
+}
+
+TEST_F(EngineFixture, AFrameTheClockCouldNotMeasureTakesNoTimeAndRoutinesGoOn) {
+    auto* s = scene().createObject("S").addComponent<Sequencer>();
+    s->startRoutine(s->twoWaits());
+    for (float broken : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()}) {
+        engine.frame(broken);
+        EXPECT_TRUE(std::isfinite(engine.time().time));
+        EXPECT_EQ(engine.time().deltaTime, 0.0f);
+    }
+    frames(31);
+    EXPECT_EQ(s->marks.back(), "half");
 }
 
 TEST_F(EngineFixture, DeactivationEndsRoutinesDisablingDoesNot) {

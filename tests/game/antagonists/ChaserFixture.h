@@ -70,9 +70,13 @@ protected:
 
     /// The player standing at `feet` with full health; a bite costs `damage`.
     game::PlayerHealth& player(Vector3 feet, float damage = 25) {
-        SceneObject& p = w.player(feet, [&](SceneObject& o) { o.addComponent<game::PlayerHealth>()->BabyDamage = damage; });
+        // The chaser already asked for the player, so it is there: its health is added now.
+        SceneObject& p = w.player(feet);
         p.transform().setPosition(feet);
-        return *p.getComponent<game::PlayerHealth>();
+        auto* health = p.getComponent<game::PlayerHealth>();
+        if (!health) health = w.add<game::PlayerHealth>(p);
+        health->BabyDamage = damage;
+        return *health;
     }
 
     /// Puts the player `metres` ahead on the monster's way to its first waypoint, where its swaying

@@ -184,8 +184,10 @@ TEST(SecondaryHealth, TheOwnKeeperDrainsToItsOwnEnding) {
         h.optionButton.reset(&option);
     });
     w.frames(1);
+    // The keeper goes with its scene when the menu loads.
+    Ref<game::PlayerHealthOwn> keeper(own);
     w.everyFrame([&] {
-        if (!own->dead) own->DecreaseHealth();
+        if (auto* k = keeper.get(); k && !k->dead) k->DecreaseHealth();
     });
     w.advance(1);
     EXPECT_NEAR(own->health, 50, 1);
