@@ -3,11 +3,13 @@
 // the real pointer path) and turns and tilts with the look pad. Reports the median, mean and 99th
 // percentile of Engine::frame. Budget: 0.25 ms median.
 //
-//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard] [stalkers]
+//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard] [stalkers|monster]
 //
 // "stalkers": the ghost girl and the second stalker are brought into the hall in front of the player,
 // who stands looking at them, so both test the view cone and their sight lines every frame and drain
 // the health (filled up again between frames, outside the timing, so the level runs on).
+// "monster": the baby monster is let loose at Nav1 as the player starts walking, and patrols (and chases
+// when it sees the player) through the measured frames.
 //
 // Data dir: $HEXHOUSE_DATA, else the build's scenes folder.
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformHooks.h"
+#include "game/antagonists/AIfollow.h"
 #include "game/antagonists/NPCMovement2.h"
 #include "game/health/PlayerHealth.h"
 #include "game/session/BetweenScenesValues.h"
@@ -77,8 +80,9 @@ int main(int argc, char** argv) {
     const double playSeconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     const std::string difficulty = argc > 2 ? argv[2] : "medium";
     const bool stalkers = argc > 3 && std::string(argv[3]) == "stalkers";
-    if (argc > 3 && !stalkers) {
-        std::fprintf(stderr, "level_sim: the third argument can only be \"stalkers\"\n");
+    const bool monster = argc > 3 && std::string(argv[3]) == "monster";
+    if (argc > 3 && !stalkers && !monster) {
+        std::fprintf(stderr, "level_sim: the third argument can only be \"stalkers\" or \"monster\"\n");
         return 2;
     }
     if (!(playSeconds > 0)) {
@@ -137,6 +141,16 @@ int main(int argc, char** argv) {
         // They start, settle on the floor and the player's view swings onto them.
         for (int i = 0; i < 30; ++i) engine.frame(kStep);
     }
+    hex::SceneObject* baby = monster ? engine.scenes().find("BabyMonster", true) : nullptr;
+    if (monster && !baby) {
+        std::fprintf(stderr, "level_sim: the level has no BabyMonster\n");
+        return 1;
+    }
+    if (baby) {
+        if (const hex::SceneObject* nav1 = engine.scenes().find("Nav1")) baby->transform().setPosition(nav1->transform().position());
+        baby->setActive(true);
+    }
+    int chaseFrames = 0;
     const hex::Vector3 from = player ? player->transform().position() : hex::Vector3(0);
 
     std::vector<double> frameMs;
@@ -164,6 +178,8 @@ int main(int argc, char** argv) {
         for (Watcher& w : watchers)
             if (w.stalker->isVisible && w.stalker->myState == game::NPC::Idle) ++w.seenFrames;
         if (stalkers) health->health = 100;
+        if (baby)
+            if (const auto* ai = baby->getComponent<game::AIfollow>(); ai && ai->seePlayer) ++chaseFrames;
     }
 
     double sum = 0;
@@ -183,6 +199,8 @@ int main(int argc, char** argv) {
                 footfalls, from.x, from.y, from.z, to.x, to.y, to.z);
     for (const Watcher& w : watchers)
         std::printf("%s saw the player in %d of %d frames\n", w.stalker->object().name().c_str(), w.seenFrames, total);
+    if (baby)
+        std::printf("the baby monster patrolled from Nav1 and had the player in sight for %d frames\n", chaseFrames);
     std::printf("frame median %.4f ms (budget %.2f), mean %.4f ms, p99 %.4f ms, max %.4f ms\n", med,
                 kBudgetMedianMs, mean, p99, hexbench::percentile(frameMs, 1.0));
     std::printf("%s\n", med <= kBudgetMedianMs ? "within budget" : "OVER BUDGET");
