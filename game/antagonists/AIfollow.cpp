@@ -11,16 +11,11 @@
 #include "game/atmosphere/MusicFade.h"
 #include "game/atmosphere/PlayBackgroundSound.h"
 #include "game/health/PlayerHealth.h"
+#include "game/support/ComponentOn.h"
 
 namespace game {
 
 namespace {
-
-template <class T>
-T* on(const hex::Ref<hex::SceneObject>& holder) {
-    hex::SceneObject* o = holder.get();
-    return o ? o->getComponent<T>() : nullptr;
-}
 
 float distanceTo(const hex::Transform& from, const hex::Ref<hex::SceneObject>& to) {
     const hex::SceneObject* o = to.get();
@@ -35,7 +30,7 @@ const char* AIfollow::freshPatrolWaypoint(int drawn) {
     return kPairs[pair];
 }
 
-hex::Animation* AIfollow::animation() const { return on<hex::Animation>(animationHolder); }
+hex::Animation* AIfollow::animation() const { return componentOn<hex::Animation>(animationHolder); }
 hex::NavMeshAgent* AIfollow::agent() const { return navComponent.get(); }
 
 void AIfollow::setAgentSpeed(float speed) const {
@@ -163,19 +158,19 @@ void AIfollow::followPlayer() {
         setAgentSpeed(followSpeed);
         if (clipFree) walkAt(kChaseClipSpeed);
     }
-    if (auto* b = on<monsterBreathing>(BreathingSoundHolder)) b->Hunting();
-    if (auto* s = on<PlayBackgroundSound>(followSoundHolder)) s->monsterFollowSound();
-    if (auto* m = on<MusicFade>(musicHolder)) m->musicFadeDown();
+    if (auto* b = componentOn<monsterBreathing>(BreathingSoundHolder)) b->Hunting();
+    if (auto* s = componentOn<PlayBackgroundSound>(followSoundHolder)) s->monsterFollowSound();
+    if (auto* m = componentOn<MusicFade>(musicHolder)) m->musicFadeDown();
     if (!havePlayedRoar) {
         havePlayedRoar = true;
-        if (auto* r = on<PLaySoundeffects>(roarSoundHolder)) r->playRoar();
+        if (auto* r = componentOn<PLaySoundeffects>(roarSoundHolder)) r->playRoar();
     }
     startHittingPlayer = false;
 }
 
 void AIfollow::givePlayerDamag() {
     if (distance >= kBiteReach) return;
-    if (auto* health = on<PlayerHealth>(player)) health->babyBitePlayer();
+    if (auto* health = componentOn<PlayerHealth>(player)) health->babyBitePlayer();
 }
 
 void AIfollow::stopfollowPlayer() {
@@ -184,9 +179,9 @@ void AIfollow::stopfollowPlayer() {
         setAgentSpeed(kPatrolSpeed);
         if (!attackingPlayer) walkAt(kPatrolClipSpeed);
     }
-    if (auto* b = on<monsterBreathing>(BreathingSoundHolder)) b->Walking();
-    if (auto* s = on<PlayBackgroundSound>(followSoundHolder)) s->monsterFollowSoundStop();
-    if (auto* m = on<MusicFade>(musicHolder)) m->musicFadeUp();
+    if (auto* b = componentOn<monsterBreathing>(BreathingSoundHolder)) b->Walking();
+    if (auto* s = componentOn<PlayBackgroundSound>(followSoundHolder)) s->monsterFollowSoundStop();
+    if (auto* m = componentOn<MusicFade>(musicHolder)) m->musicFadeUp();
     if (auto* back = roboteyeBack.get()) back->setActive(true);
     timerStop = false;
     startRoutine(randomNavAfterAttack());

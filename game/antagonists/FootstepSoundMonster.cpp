@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
 #include "game/antagonists/AIfollow.h"
+#include "game/support/ComponentOn.h"
 
 namespace game {
 
@@ -15,8 +16,7 @@ void FootstepSoundMonster::step() {
 }
 
 void FootstepSoundMonster::attackHit() {
-    if (hex::SceneObject* b = baby.get())
-        if (auto* chaser = b->getComponent<AIfollow>()) chaser->givePlayerDamag();
+    if (auto* chaser = componentOn<AIfollow>(baby)) chaser->givePlayerDamag();
 }
 
 HEX_REGISTER(FootstepSoundMonster, Behaviour)

@@ -4,11 +4,12 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
 #include "game/antagonists/AIfollow.h"
+#include "game/support/ComponentOn.h"
 
 namespace game {
 
 void RobotEyes::update() {
-    AIfollow* chaser = seePlayerAlarm.get() ? seePlayerAlarm.get()->getComponent<AIfollow>() : nullptr;
+    AIfollow* chaser = componentOn<AIfollow>(seePlayerAlarm);
     hex::RaycastHit hit;
     if (hex::Physics::raycast(engine(), transform().position(), transform().forward(), hit, kSightRayLength) &&
         hit.object && hit.object->compareTag(tags("Player")) && !robotIsDead && chaser) {

@@ -9,20 +9,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/io/SceneLoader.h"
 #include "engine/nav/NavSystem.h"
+#include "tests/support/LevelEngine.h"
 
 using namespace hex;
 
 TEST(ScenWaypoints, EveryWaypointIsOnTheMeshAndReachableFromEveryOther) {
-    EngineConfig cfg;
-    cfg.mode = EngineConfig::Mode::Headless;
-    cfg.dataDir = HEXHOUSE_DATA_DIR;
-    Engine engine(cfg);
-    engine.log().setEcho(false);
-    engine.createSystems();
-    SceneLoader::install(engine, cfg.dataDir);
-    ASSERT_TRUE(engine.scenes().loadNow("Scen"));
+    const std::unique_ptr<Engine> level = hex::test::levelEngine(true);
+    ASSERT_NE(level, nullptr);
+    Engine& engine = *level;
     engine.frame(1.0f / 60);  // the doors take up their starting state
     NavSystem& nav = *engine.system<NavSystem>();
     ASSERT_TRUE(nav.hasMesh());
@@ -44,6 +39,8 @@ TEST(ScenWaypoints, EveryWaypointIsOnTheMeshAndReachableFromEveryOther) {
     std::vector<Vector3> corners;
     for (size_t i = 0; i < points.size(); ++i) {
         for (size_t j = 0; j < points.size(); ++j)
-            if (i != j) EXPECT_TRUE(nav.findPath(points[i], points[j], corners)) << "Nav" << i + 1 << " to Nav" << j + 1;
+            if (i != j) {
+                EXPECT_TRUE(nav.findPath(points[i], points[j], corners)) << "Nav" << i + 1 << " to Nav" << j + 1;
+            }
     }
 }
