@@ -3,6 +3,7 @@
 // search when the player hides in sight, and the chase speed each difficulty gives it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -216,6 +217,40 @@ TEST_F(ChaserWorld, EachDifficultyGivesItsChaseSpeed) {
     }
     game::BetweenScenesValues::difficultyEasy = game::BetweenScenesValues::difficultyMedium =
         game::BetweenScenesValues::difficultyHard = false;
+}
+
+}  // namespace chaser_test
+
+namespace chaser_test {
+
+TEST_F(ChaserWorld, WithoutItsWaypointsItStandsYetStillChasesAndStillFramesOfNoTimeOrALongHitchHarmNothing) {
+    for (int i = 1; i <= 7; ++i) w.scene().destroy(*w.find("Nav" + std::to_string(i)));
+    w.frames(1);
+    player({0, 0, -40});
+    monster({0, 0, 0});
+    w.frames(1);
+    EXPECT_EQ(ai->target.get(), nullptr) << "no waypoint of that name: no target";
+    const Vector3 at = baby->transform().position();
+    w.advance(1);
+    EXPECT_LT(glm::length(baby->transform().position() - at), 0.05f) << "the patrol stands";
+
+    // Frames of no time and a long stall in the middle of a chase.
+    place({0, 0, 6});
+    ASSERT_TRUE(until([&] { return ai->seePlayer; }, 3));
+    for (int i = 0; i < 5; ++i) w.engine().frame(0);
+    w.engine().frame(5);
+    w.frames(2);
+    EXPECT_TRUE(ai->seePlayer);
+    EXPECT_TRUE(std::isfinite(ai->distance));
+    EXPECT_TRUE(std::isfinite(baby->transform().position().x));
+
+    // Lost again, it has nowhere to go and stands where it is.
+    place({0, 0, -40});
+    w.frames(1);
+    EXPECT_FALSE(ai->seePlayer);
+    EXPECT_EQ(ai->target.get(), nullptr);
+    w.advance(7);
+    EXPECT_FALSE(ai->seePlayer);
 }
 
 }  // namespace chaser_test
