@@ -1,6 +1,5 @@
 // The waypoints the monsters patrol in the real house: each stands on the navigation mesh of its storey,
-// and with the doors as the level starts the monster can walk from each to each. (Where it waits, the
-// store behind the cellar, is shut in by the cell's doors until it breaks out.)
+// and with the doors as the level starts the monster can walk from each to each.
 #include <gtest/gtest.h>
 
 #include <memory>
