@@ -5,7 +5,8 @@ The game itself is asked which placement each placer drew at the seed (a short h
 the placers' numbers), and the walk takes what lies there: the keys and what lies in the open first,
 then each locked door with what lies behind it, the safe once the eight pieces are in hand, the diary and
 the front door. The player is put next to each thing, on the side of the room's middle, looks at it and
-taps it. Run: python3 tools/puzzle_script.py [path/to/hexhouse] (from the repo root; build first)."""
+taps it. Run: python3 tools/puzzle_script.py [path/to/hexhouse [seed]] (from the repo root; build
+first; the landed script is seed 1)."""
 import math
 import os
 import subprocess
@@ -15,10 +16,13 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tap_table_script import BODY, EYE, ROOT, TARGETS, add, child, fmt, load, placed, turn  # noqa: E402
 
-SEED = 1
 REACH = 1.1      # how far from a pickup the player stands, towards the middle of its room
 MARGIN = 0.45    # kept from the room's walls
 DOOR_REACH = 3.0
+
+# The hiding places that give up a key a moment after a tap: what is tapped, the clip it plays.
+HIDING = {"MetalCanPlace": ("MetalCan", "BurkAnim", "The paint tin tips over and gives up its key."),
+          "BoxOverKeyPlace": ("BoxOverKey", "BoxOverKey", "The box moved aside shows a key.")}
 
 # The locked doors, and a point inside the room each shuts.
 LOCKED_ROOMS = [
@@ -38,7 +42,7 @@ PAGE_PLACES = {1: ["BookPagePlace1", "SinglePagePlace1_1"], 2: ["BookPagePlace2"
                3: ["BookPagePlace3", "SinglePagePlace3_1"], 4: ["BookPagePlace4"]}
 
 
-def ask_game(binary):
+def ask_game(binary, seed):
     """The placers' draws at the seed, read from the level as it starts."""
     query = ["frames 2", "get Items/KeyPlaces.RandomKeyPlace.number",
              "get Items/KeyPlaces.RandomKeyPlace.numberkeyPiece",
@@ -48,7 +52,7 @@ def ask_game(binary):
         path = os.path.join(tmp, "query.script")
         with open(path, "w") as f:
             f.write("\n".join(query) + "\n")
-        run = subprocess.run([binary, "--headless", "--scene", "Scen", "--seed", str(SEED), "--prefs",
+        run = subprocess.run([binary, "--headless", "--scene", "Scen", "--seed", str(seed), "--prefs",
                               os.path.join(tmp, "prefs.json"), "--script", path],
                              capture_output=True, text=True, check=True)
     got = {}
@@ -108,7 +112,7 @@ def pickups(items, placer, places):
 
 def kind(name):
     for prefix, what in (("KeyPiece", "piece"), ("BookPage", "page"), ("DoorKey", "key"), ("StartKey", "walk"),
-                         ("MetalCanPlace", "can")):
+                         ("MetalCanPlace", "hiding"), ("BoxOverKeyPlace", "hiding")):
         if name.startswith(prefix):
             return what
     raise SystemExit("puzzle_script: no walk yet for %s" % name)
@@ -126,11 +130,12 @@ class Walk:
 
     def take(self, path, name, point, floors, toward=None):
         what = kind(name)
-        if what == "can":
-            can = path + "/MetalCan"
-            self.tap(can, floors, point, "The paint tin: tipped over, it gives up its key.", toward)
-            self.out += ['expect %s.tag == "Untagged"' % can,
-                         'expect %s.Animation.playing == ["BurkAnim"]' % can, "wait 0.6",
+        if what == "hiding":
+            cover, clip, note = HIDING[name]
+            cover = "%s/%s" % (path, cover)
+            self.tap(cover, floors, point, note, toward)
+            self.out += ['expect %s.tag == "Untagged"' % cover,
+                         'expect %s.Animation.playing == ["%s"]' % (cover, clip), "wait 0.6",
                          "expect %s/HiddenKey.active == true" % path]
             path, what = path + "/HiddenKey", "key"
             self.out += ["face %s" % path, "frames 2", "tap-object %s" % path, "frames 2"]
@@ -184,7 +189,8 @@ class Walk:
 
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "hexhouse")
-    key_no, piece_no, page_no, potion_no = ask_game(binary)
+    seed = int(sys.argv[2]) if len(sys.argv) > 2 else 1
+    key_no, piece_no, page_no, potion_no = ask_game(binary, seed)
     scene = load("scenes/Scen.json")
     items = load("scenes/prefabs/Items.json")
     floors = rooms()
@@ -199,10 +205,10 @@ def main():
         door = next((p for p, r in locked.items() if r == room), None)
         (behind[door] if door else free).append(f)
     # Keys first, so the count shows them all before the first door.
-    free.sort(key=lambda f: kind(f[1]) not in ("key", "can", "walk"))
+    free.sort(key=lambda f: kind(f[1]) not in ("key", "hiding", "walk"))
 
     w = Walk()
-    w.out = ["# args: --scene Scen --seed %d" % SEED,
+    w.out = ["# args: --scene Scen --seed %d" % seed,
              "# Made by tools/puzzle_script.py from what the placers drew at this seed; run it again when the",
              "# house or the placements move. The whole puzzle: every key, every locked door, the eight pieces",
              "# of the safe key and the pages wherever they lie, the safe, the diary and out by the front door.",
@@ -237,7 +243,7 @@ def main():
               "expect FindsHud/BookPages.countBookPages.bookPages == %d" % w.pages]
     with open(os.path.join(ROOT, "tests/scenes/items/whole_puzzle.script"), "w") as f:
         f.write("\n".join(w.out) + "\n")
-    print("seed %d: keys %d, pieces %d, pages %d, potion/start key %d" % (SEED, key_no, piece_no, page_no, potion_no))
+    print("seed %d: keys %d, pieces %d, pages %d, potion/start key %d" % (seed, key_no, piece_no, page_no, potion_no))
     print("route:", ", ".join(p.split("/")[-1] for p, _, _ in free),
           *["| %s: %s" % (d.split("/")[1], ", ".join(p.split("/")[-1] for p, _, _ in behind[d])) for d, _ in LOCKED_ROOMS])
 
