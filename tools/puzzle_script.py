@@ -20,9 +20,12 @@ REACH = 1.1      # how far from a pickup the player stands, towards the middle o
 MARGIN = 0.45    # kept from the room's walls
 DOOR_REACH = 3.0
 
-# The hiding places that give up a key a moment after a tap: what is tapped, the clip it plays.
-HIDING = {"MetalCanPlace": ("MetalCan", "BurkAnim", "The paint tin tips over and gives up its key."),
-          "BoxOverKeyPlace": ("BoxOverKey", "BoxOverKey", "The box moved aside shows a key.")}
+# The hiding places that give up a key a moment after a tap: what is tapped, the clip it plays, and
+# whether to aim at its collider's middle (the shelf's origin is its end, against the wall).
+HIDING = {"MetalCanPlace": ("MetalCan", "BurkAnim", "The paint tin tips over and gives up its key.", False),
+          "BoxOverKeyPlace": ("BoxOverKey", "BoxOverKey", "The box moved aside shows a key.", False),
+          "CollapsingShelfPlace": ("CollapsingShelf", "hyllaRasar", "The wall shelf gives way and drops a key.",
+                                   True)}
 
 # The locked doors, and a point inside the room each shuts.
 LOCKED_ROOMS = [
@@ -106,13 +109,14 @@ def pickups(items, placer, places):
         node = child(child(items, placer), place)
         for o in node.get("children", []):
             path = "Items/%s/%s/%s" % (placer, place, o["name"])
-            found.append((path, o["name"], tuple(o.get("position", [0, 0, 0]))))
+            found.append((path, o["name"], tuple(o.get("position", [0, 0, 0])), o.get("euler", [0, 0, 0])[1]))
     return found
 
 
 def kind(name):
     for prefix, what in (("KeyPiece", "piece"), ("BookPage", "page"), ("DoorKey", "key"), ("StartKey", "walk"),
-                         ("MetalCanPlace", "hiding"), ("BoxOverKeyPlace", "hiding")):
+                         ("MetalCanPlace", "hiding"), ("BoxOverKeyPlace", "hiding"),
+                         ("CollapsingShelfPlace", "hiding")):
         if name.startswith(prefix):
             return what
     raise SystemExit("puzzle_script: no walk yet for %s" % name)
@@ -128,12 +132,20 @@ class Walk:
         self.out += ["", "# %s" % note, "teleport Player %s" % fmt(stand), "frames 3", "face %s" % path,
                      "frames 2", "tap-object %s" % path, "frames 2"]
 
-    def take(self, path, name, point, floors, toward=None):
+    def take(self, path, name, point, floors, toward=None, yaw=0.0):
         what = kind(name)
         if what == "hiding":
-            cover, clip, note = HIDING[name]
-            cover = "%s/%s" % (path, cover)
-            self.tap(cover, floors, point, note, toward)
+            part_name, clip, note, at_collider = HIDING[name]
+            cover = "%s/%s" % (path, part_name)
+            if at_collider:
+                part = child(load("scenes/prefabs/%s.json" % name.replace("Place", "")), part_name)
+                box = next(c for c in part["components"] if c["type"] == "BoxCollider")
+                aim = add(point, turn(yaw, add(part.get("position", [0, 0, 0]), box.get("center", [0, 0, 0]))))
+                stand, _ = stand_by(point, floors, toward)
+                self.out += ["", "# %s" % note, "teleport Player %s" % fmt(stand), "frames 3",
+                             "teleport OpenDoor %s" % fmt(aim), "face OpenDoor", "frames 2", "tap 640 360", "frames 2"]
+            else:
+                self.tap(cover, floors, point, note, toward)
             self.out += ['expect %s.tag == "Untagged"' % cover,
                          'expect %s.Animation.playing == ["%s"]' % (cover, clip), "wait 0.6",
                          "expect %s/HiddenKey.active == true" % path]
@@ -214,14 +226,14 @@ def main():
              "# of the safe key and the pages wherever they lie, the safe, the diary and out by the front door.",
              "wait 1", "expect FindsHud/KeyCount.CountKey.keys == 0",
              "expect FindsHud/KeyPlate.CountKeyPieces.keyPieces == 0", "expect Items/Diary.active == false"]
-    for path, name, point in free:
-        w.take(path, name, point, floors)
+    for path, name, point, yaw in free:
+        w.take(path, name, point, floors, yaw=yaw)
     for door, _ in LOCKED_ROOMS:
         if w.keys == 0:
             raise SystemExit("puzzle_script: no key left for %s" % door)
         way_in = w.unlock(scene, door)
-        for path, name, point in behind[door]:
-            w.take(path, name, point, floors, way_in)
+        for path, name, point, yaw in behind[door]:
+            w.take(path, name, point, floors, way_in, yaw)
     if w.pieces != 8:
         raise SystemExit("puzzle_script: %d pieces found, not 8" % w.pieces)
 
@@ -244,8 +256,8 @@ def main():
     with open(os.path.join(ROOT, "tests/scenes/items/whole_puzzle.script"), "w") as f:
         f.write("\n".join(w.out) + "\n")
     print("seed %d: keys %d, pieces %d, pages %d, potion/start key %d" % (seed, key_no, piece_no, page_no, potion_no))
-    print("route:", ", ".join(p.split("/")[-1] for p, _, _ in free),
-          *["| %s: %s" % (d.split("/")[1], ", ".join(p.split("/")[-1] for p, _, _ in behind[d])) for d, _ in LOCKED_ROOMS])
+    print("route:", ", ".join(f[0].split("/")[-1] for f in free),
+          *["| %s: %s" % (d.split("/")[1], ", ".join(f[0].split("/")[-1] for f in behind[d])) for d, _ in LOCKED_ROOMS])
 
 
 if __name__ == "__main__":
