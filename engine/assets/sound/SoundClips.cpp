@@ -217,7 +217,8 @@ void cabinetOpen(Buffer& b, Rng& r, float len) {
 // A wardrobe's two doors: the catch ticks, then each small hinge creaks as its door swings out.
 void wardrobeOpen(Buffer& b, Rng& r, float len) {
     noiseHit(b, r, 0.01f, 0.003f, Biquad(Biquad::BandPass, 3400, 5), 0.5f);
-    for (auto [at, pitch] : {std::pair{0.08f, 60.0f}, std::pair{0.2f, 85.0f}}) {
+    for (auto [at, basePitch] : {std::pair{0.08f, 60.0f}, std::pair{0.2f, 85.0f}}) {
+        const float pitch = basePitch;  // clang 14 cannot capture a structured binding
         Buffer c = creak(r, 0.85f, [pitch](float t) { return pitch + 70.0f * t + 8.0f * std::sin(kTwoPi * 3.3f * t); },
                          {720, 1350, 2300}, 20, 0.1f, 0.3f);
         mixInto(b, c, samplesFor(at), 0.45f);
