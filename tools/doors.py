@@ -98,8 +98,8 @@ def leaf_mesh(kind, w, h, side):
     return f"room_door:{sx}x{h}x{side}x{6 if kind == 'front' else 4}", "enamel"
 
 
-def door(spec):
-    name, wall, fixed, along, width, base, thick, swing, hinge, kind, tag, clip, paint, open_ = spec
+def door(row):
+    name, wall, fixed, along, width, base, thick, swing, hinge, kind, tag, clip, paint, open_ = row
     pos, yaw = placement(wall, fixed, along, base, swing)
     hs = -1 if hinge == "L" else 1   # hinged on the left: the hinge at local -x
     side = -hs                       # the leaf hangs from the hinge toward the latch
