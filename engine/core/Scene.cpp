@@ -84,6 +84,12 @@ void Scene::activate() {
     for (SceneObject* r : roots) r->refreshActive(true);
 }
 
+void Scene::wake(SceneObject& root) {
+    if (loading_) return;
+    const Transform* parent = root.transform().parent();
+    root.refreshActive(parent ? parent->object().activeInHierarchy() : true);
+}
+
 void Scene::adopt(std::unique_ptr<SceneObject> o) {
     o->scene_ = this;
     if (!o->transform().parent()) roots_.push_back(o.get());

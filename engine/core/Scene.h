@@ -51,6 +51,8 @@ public:
     void setLoading(bool on) { loading_ = on; }
     /// Runs awake/onEnable for every object that should be active (end of a load).
     void activate();
+    /// Runs the hooks of `root` and below, built while a running scene was held in loading mode.
+    void wake(SceneObject& root);
 
 private:
     friend class SceneObject;

@@ -420,8 +420,14 @@ SceneObject* SceneLoader::loadPrefab(Scene& scene, const std::string& prefab, Lo
     const size_t before = report.count();
     Context ctx{scene, report, {"(instance)"}, {}, {}};
     const json j = {{"prefab", prefab}};
+    // Into a running scene the new objects wake only once built: a component woken as it is added
+    // would see none of its fields (an Animation with no clips yet plays nothing on enable).
+    const bool wasLoading = scene.loading();
+    scene.setLoading(true);
     SceneObject* o = build(j, nullptr, ctx, nullptr, 0);
     finish(ctx);
+    scene.setLoading(wasLoading);
+    if (o) scene.wake(*o);
     return report.count() == before ? o : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
 #include "engine/core/SceneManager.h"
@@ -158,6 +159,50 @@ TEST_F(SceneFileFixture, APrefabThatContainsItselfIsRefused) {
     EXPECT_FALSE(load("Menu", report));
     ASSERT_FALSE(report.problems.empty());
     EXPECT_NE(report.problems[0].find("contains itself"), std::string::npos);
+}
+
+// A prefab brought into a scene that is already running wakes once it is built, so the hooks see the
+// file's fields: its clip plays by itself, its behaviours' awake reads their values.
+class Witness : public Behaviour {
+public:
+    float level = 0;
+    float levelAtAwake = -1;
+    std::string labelAtEnable = "(not enabled)";
+    std::string label;
+    void awake() override { levelAtAwake = level; }
+    void onEnable() override { labelAtEnable = label; }
+    static void reflect(TypeBuilder<Witness>& t) { t.field("level", &Witness::level).field("label", &Witness::label); }
+};
+HEX_REGISTER(Witness, Behaviour)
+
+TEST_F(SceneFileFixture, APrefabLoadedIntoARunningSceneWakesWithItsFieldsSet) {
+    write("Menu.json", R"({"objects": [{"name": "Floor"}]})");
+    write("prefabs/Swinging.json", R"({"name": "Swinging", "components": [
+        {"type": "Animation", "clip": "sway", "playAutomatically": true, "clips": [
+          {"name": "sway", "length": 1, "wrap": "loop",
+           "tracks": [{"property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 1, 0]]]}]}]},
+        {"type": "Witness", "level": 3, "label": "awake"}],
+      "children": [{"name": "Asleep", "active": false, "components": [{"type": "Witness", "level": 2}]}]})");
+    LoadReport report;
+    ASSERT_TRUE(load("Menu", report));
+    ASSERT_FALSE(engine.scenes().current().loading());
+
+    SceneLoader loader(engine, dir.string());
+    SceneObject* o = loader.loadPrefab(engine.scenes().current(), "Swinging", report);
+    ASSERT_TRUE(o && report.ok()) << (report.problems.empty() ? "" : report.problems[0]);
+    EXPECT_FALSE(engine.scenes().current().loading()) << "the scene runs on";
+    EXPECT_TRUE(o->activeInHierarchy());
+    EXPECT_EQ(o->getComponent<Animation>()->playingNames(), std::vector<std::string>{"sway"});
+    auto* w = o->getComponent<Witness>();
+    EXPECT_FLOAT_EQ(w->levelAtAwake, 3);
+    EXPECT_EQ(w->labelAtEnable, "awake");
+    // An inactive child stays asleep until someone switches it on.
+    SceneObject* asleep = engine.scenes().findPath("Swinging/Asleep");
+    ASSERT_NE(asleep, nullptr);
+    EXPECT_FALSE(asleep->activeInHierarchy());
+    EXPECT_FLOAT_EQ(asleep->getComponent<Witness>()->levelAtAwake, -1);
+    asleep->setActive(true);
+    EXPECT_FLOAT_EQ(asleep->getComponent<Witness>()->levelAtAwake, 2);
 }
 
 }  // namespace

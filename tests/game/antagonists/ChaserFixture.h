@@ -80,7 +80,8 @@ protected:
     }
 
     /// Puts the player `metres` ahead on the monster's way to its first waypoint, where its swaying
-    /// eye finds them; whether it has within 3 s.
+    /// eye finds them; whether it has within 3 s. The frame after the sighting has run too: the eye
+    /// sits below the body, so the chaser acts on what its eye saw a frame later, as in the level.
     bool standAhead(float metres) {
         w.frames(1);
         SceneObject* t = ai->target.get();
@@ -88,7 +89,9 @@ protected:
         Vector3 way = t->transform().position() - baby->transform().position();
         way.y = 0;
         place(baby->transform().position() + glm::normalize(way) * metres);
-        return until([&] { return ai->seePlayer; }, 3);
+        if (!until([&] { return ai->seePlayer; }, 3)) return false;
+        w.frames(1);
+        return true;
     }
 
     void place(Vector3 feet) { w.player().transform().setPosition(feet); }
