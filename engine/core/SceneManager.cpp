@@ -21,7 +21,8 @@ int SceneManager::buildIndex(std::string_view name) const {
 
 void SceneManager::loadScene(const std::string& name) {
     if (buildIndex(name) < 0) {
-        engine_.log().error("scene '" + name + "' is not in the build list");
+        // Nothing is unloaded: the scene that asked stays, and the player with it.
+        engine_.log().error("scene '" + name + "' is not in this build; staying in '" + current_->name() + "'");
         return;
     }
     pending_ = name;
