@@ -81,6 +81,9 @@ std::unique_ptr<hex::Engine> startEngine(const Run& run, Mode mode) {
     engine->createSystems();
     hex::SceneLoader::install(*engine, run.dataDir);
     if (!opt.difficulty.empty() && run.game->chooseDifficulty) run.game->chooseDifficulty(opt.difficulty);
+    // Script and screenshot runs look at the game itself, so they start with control unless they ask.
+    const bool scripted = !opt.scriptPath.empty() || !opt.screenshotPath.empty();
+    if (run.game->chooseIntro) run.game->chooseIntro(opt.intro == "play" || (opt.intro.empty() && !scripted));
     if (!engine->scenes().loadNow(opt.scene)) {
         std::fprintf(stderr, "%s: cannot start: scene '%s' did not load (see the problems above)\n",
                      run.game->name.c_str(), opt.scene.c_str());

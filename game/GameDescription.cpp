@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/autoplay/AutoPlayer.h"
+#include "game/menus/StartCameraAnimation.h"
 #include "game/player/PlayerScriptHooks.h"
 #include "game/session/BetweenScenesValues.h"
 #include "game/session/WhenScenStarts.h"
@@ -21,6 +22,7 @@ std::shared_ptr<const hex::GameDescription> describeGame() {
     game->difficulties.assign(std::begin(BetweenScenesValues::kDifficulties),
                               std::end(BetweenScenesValues::kDifficulties));
     game->chooseDifficulty = [](const std::string& d) { BetweenScenesValues::chooseDifficulty(d); };
+    game->chooseIntro = [](bool play) { StartCameraAnimation::playsAtLevelStart = play; };
     game->selfPlaySummary = "walks the house from waypoint to waypoint, stairs up and down, then ends";
     game->startSelfPlay = AutoPlayer::startOn;
     game->addHarnessHooks = addPlayerHarnessHooks;

@@ -22,6 +22,8 @@ struct GameDescription {
     std::vector<std::string> difficulties;  // names --difficulty accepts, easiest first
     /// Sets the difficulty the game plays at, as its own menu would.
     std::function<void(const std::string& difficulty)> chooseDifficulty;
+    /// Whether a start of the level plays the game's intro first (--intro).
+    std::function<void(bool play)> chooseIntro;
     std::string selfPlaySummary;            // what --autoplay does, for --help
     /// --autoplay: starts the game's self-play in the loaded scene.
     std::function<void(Engine&)> startSelfPlay;

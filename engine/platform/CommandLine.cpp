@@ -123,6 +123,11 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const G
              o.ads = v;
              return "";
          }},
+        {"--intro", [&](const std::string& v) -> std::string {
+             if (v != "play" && v != "skip") return "--intro: expected play or skip, got '" + v + "'";
+             o.intro = v;
+             return "";
+         }},
         {"--log", [&](const std::string& v) -> std::string {
              if (v.empty()) return "--log: expected a file name";
              o.logPath = v;
@@ -244,6 +249,7 @@ std::string usageText(const GameDescription& game) {
            line("--prefs FILE", "settings file (default under $XDG_CONFIG_HOME; a missing folder is made)") +
            line("--size WxH", "screen size (default 1280x720)") +
            line("--ads fill|nofill|fail|showfail", "what the local advertising back-end does (default fill)") +
+           line("--intro play|skip", "the level's intro (default: played, skipped in script and screenshot runs)") +
            line("--log FILE", "also write the log to FILE") +
            line("--audio-wav FILE", "write the mixed sound of the run to FILE") +
            line("--help", "this text") +

@@ -19,6 +19,7 @@ struct CommandLineOptions {
     int width = 1280;
     int height = 720;
     std::string ads = "fill";        // fill | nofill | fail | showfail
+    std::string intro;               // "" = by mode (played in play and self-play); play | skip
     std::string logPath;
     std::string audioWavPath;
     bool headless = false;

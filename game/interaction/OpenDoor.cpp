@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "game/interaction/CountKey.h"
 #include "game/support/SoundPlay.h"
+#include "game/support/TapHits.h"
 
 namespace game {
 
@@ -78,7 +79,7 @@ void OpenDoor::start() { layerMask = ~layerMask; }
 void OpenDoor::update() {
     const hex::Input& input = engine().input();
     if (input.touchCount() == 0) return;
-    hex::Camera* camera = hex::Camera::main(engine());
+    hex::Camera* camera = tapCamera(engine());
     if (!camera) return;
     // A copy: a row may start things that touch the input's list.
     const std::vector<hex::Touch> touches = input.touches();

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "game/interaction/OpenDoor.h"
 #include "game/support/SettingsKeys.h"
+#include "game/support/TapHits.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ bool pickedUpByTap(std::string_view tag) { return std::find(std::begin(kPickups)
 }  // namespace
 
 bool TapHint::lookingAtTappable() {
-    hex::Camera* camera = hex::Camera::main(engine());
+    hex::Camera* camera = tapCamera(engine());
     if (!camera) return false;
     const hex::Ray ray = camera->screenPointToRay({camera->pixelWidth() * 0.5f, camera->pixelHeight() * 0.5f});
     const hex::Engine& e = engine();
