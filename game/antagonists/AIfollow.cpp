@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Physics.h"
+#include "game/antagonists/ChaserSteps.h"
 #include "game/antagonists/PLaySoundeffects.h"
 #include "game/antagonists/monsterBreathing.h"
 #include "game/atmosphere/MusicFade.h"
@@ -15,20 +16,9 @@
 
 namespace game {
 
-namespace {
+using chaser::distanceTo;
 
-float distanceTo(const hex::Transform& from, const hex::Ref<hex::SceneObject>& to) {
-    const hex::SceneObject* o = to.get();
-    return o ? glm::length(o->transform().position() - from.position()) : 0.0f;
-}
-
-}  // namespace
-
-const char* AIfollow::freshPatrolWaypoint(int drawn) {
-    static const char* const kPairs[] = {"Nav1", "Nav2", "Nav4", "Nav5", "Nav7"};
-    const int pair = (std::clamp(drawn, 1, 10) - 1) / 2;
-    return kPairs[pair];
-}
+const char* AIfollow::freshPatrolWaypoint(int drawn) { return chaser::freshPatrolWaypoint(drawn); }
 
 hex::Animation* AIfollow::animation() const { return componentOn<hex::Animation>(animationHolder); }
 hex::NavMeshAgent* AIfollow::agent() const { return navComponent.get(); }
@@ -41,23 +31,14 @@ void AIfollow::crossFade(const char* clip) const {
     if (auto* anim = animation()) anim->crossFade(clip);
 }
 
-void AIfollow::walkAt(float clipSpeed) const {
-    if (auto* anim = animation()) {
-        if (auto* s = anim->state("walk")) s->speed = clipSpeed;
-        anim->crossFade("walk");
-    }
-}
+void AIfollow::walkAt(float clipSpeed) const { chaser::walkAt(animation(), clipSpeed); }
 
 bool AIfollow::attackPlaying() const {
     auto* anim = animation();
     return anim && anim->isPlaying("attack");
 }
 
-void AIfollow::pickFreshPatrolTarget() {
-    const int drawn = engine().random().range(1, 11);
-    number = static_cast<float>(drawn);
-    target.reset(engine().scenes().find(freshPatrolWaypoint(drawn)));
-}
+void AIfollow::pickFreshPatrolTarget() { target.reset(chaser::drawFreshPatrol(*this, number)); }
 
 void AIfollow::start() {
     stopFollow = true;
@@ -65,8 +46,8 @@ void AIfollow::start() {
     walkAt(kPatrolClipSpeed);
     timer = 15;
     navComponent.reset(getComponent<hex::NavMeshAgent>());
-    hex::Ref<hex::SceneObject>* const waypoints[] = {&nav1, &nav2, &nav3, &nav4, &nav5, &nav6, &nav7};
-    for (int i = 0; i < 7; ++i) waypoints[i]->reset(engine().scenes().find("Nav" + std::to_string(i + 1)));
+    chaser::Waypoints waypoints = {&nav1, &nav2, &nav3, &nav4, &nav5, &nav6, &nav7};
+    chaser::findWaypoints(*this, waypoints);
 }
 
 void AIfollow::update() {
@@ -188,15 +169,7 @@ void AIfollow::stopfollowPlayer() {
 }
 
 void AIfollow::attackPlayer() {
-    if (hex::SceneObject* t = target.get()) {
-        hex::Vector3 to = t->transform().position() - transform().position();
-        to.y = 0;
-        if (glm::length(to) > 1e-4f) {
-            const hex::Quaternion facing = hex::Quaternion::lookRotation(glm::normalize(to));
-            transform().setRotation(
-                hex::Quaternion::rotateTowards(transform().rotation(), facing, RobotRotatespeed * time().deltaTime));
-        }
-    }
+    chaser::turnTowards(transform(), target, RobotRotatespeed * time().deltaTime);
     if (!startHittingPlayer) {
         if (auto* anim = animation()) {
             anim->stop("walk");
@@ -205,23 +178,14 @@ void AIfollow::attackPlayer() {
         }
         startHittingPlayer = true;
     }
-    setAgentSpeed(0);
+    // The swing starts at attack range but the teeth reach only 1.5 m: it keeps coming on at chase
+    // speed and stands once it is on the player, or a player who stands still is never bitten. At a
+    // hiding place it stands where it is: up against a wardrobe its eye would be inside it.
+    setAgentSpeed(distance < kStandWithin || playerHiding ? 0 : followSpeed);
 }
 
 hex::Routine AIfollow::stopAndAttack() {
-    co_await wait(3);
-    if (!stopAndAttackPlayer) {
-        if (hex::SceneObject* t = target.get()) {
-            const hex::Vector3 to = t->transform().position() - transform().position();
-            if (glm::length(to) > 1e-4f)
-                transform().setRotation(hex::Quaternion::rotateTowards(
-                    transform().rotation(), hex::Quaternion::lookRotation(glm::normalize(to)),
-                    RobotRotatespeed * time().deltaTime));
-        }
-        stopAndAttackPlayer = true;
-    }
-    co_await wait(6);
-    stopAndAttackPlayer = false;
+    return chaser::stopAndAttack(*this, target, stopAndAttackPlayer, RobotRotatespeed);
 }
 
 hex::Routine AIfollow::playerStillHiding() {
@@ -257,21 +221,17 @@ hex::Routine AIfollow::randomNavAfterAttack() {
 }
 
 void AIfollow::randomNav() {
-    if (!timerOnOff) return;
-    waypointWaitTime = true;
-    if (timer < kWaitSeconds) return;
+    if (!chaser::waitIsOver(*this, timerOnOff, waypointWaitTime, timer, kWaitSeconds, number)) return;
     setAgentSpeed(0);
     crossFade("idle");
-    number = static_cast<float>(engine().random().range(1, 8));
     newNav();
 }
 
 void AIfollow::newNav() {
     setAgentSpeed(kPatrolSpeed);
     waypointWaitTime = false;
-    hex::Ref<hex::SceneObject>* const waypoints[] = {&nav1, &nav2, &nav3, &nav4, &nav5, &nav6, &nav7};
-    const int i = static_cast<int>(number);
-    target = (i >= 1 && i <= 7) ? *waypoints[i - 1] : hex::Ref<hex::SceneObject>();
+    chaser::Waypoints waypoints = {&nav1, &nav2, &nav3, &nav4, &nav5, &nav6, &nav7};
+    target = chaser::waypoint(waypoints, number);
 }
 
 HEX_REGISTER(AIfollow, Behaviour)

@@ -21,6 +21,7 @@ public:
     static constexpr float kChaseClipSpeed = 1.5f;
     static constexpr float kSightRayLength = 20;
     static constexpr float kBiteReach = 1.5f;
+    static constexpr float kStandWithin = 1.45f;  // comes on while attacking until this near
     static constexpr float kWaypointNear = 7;     // the wait timer runs from here
     static constexpr float kWaypointArrived = 2;  // idles within this
     static constexpr float kWaypointLeft = 3;     // walks again beyond this

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/nav/NavMeshObstacle.h"
 #include "game/antagonists/monsterBreathing.h"
 #include "game/session/BetweenScenesValues.h"
 #include "game/session/WhenScenStarts.h"
@@ -105,21 +106,29 @@ TEST_F(ChaserWorld, SeenPlayerIsChasedWithTheMusicThenAttackedAndBittenOnlyWithi
         EXPECT_TRUE(roared(w));
         EXPECT_TRUE(baby->transform().find("Breath")->object().getComponent<game::monsterBreathing>()->hunting);
 
-        // It comes on until the player is within its attack range, then stands and swings.
+        // Within its attack range it swings, and keeps coming on while it swings.
         ASSERT_TRUE(until([&] { return ai->attackingPlayer; }, 5));
         EXPECT_LT(ai->distance, 4.0f);
         w.frames(1);
         EXPECT_TRUE(anim->isPlaying("attack"));
-        EXPECT_FLOAT_EQ(agent->speed, 0);
+        EXPECT_FLOAT_EQ(agent->speed, ai->followSpeed) << "still out of reach";
         EXPECT_EQ(health.health, 100) << "the swing has not landed yet";
 
-        // The player steps toward it; the bite lands at the clip's hit only within 1.5 m.
-        const Vector3 at = baby->transform().position() + baby->transform().forward() * c.reachAtHit;
-        place({at.x, 0, at.z});
+        // The player keeps that far ahead of it up to the clip's hit, which bites only within 1.5 m;
+        // on the player it stands.
         const float before = anim->state("attack")->time();
         ASSERT_LT(before, 0.55f);
-        w.advance(0.55f - before - 0.03f);
+        auto keepAhead = [&] {
+            const Vector3 at = baby->transform().position() + baby->transform().forward() * c.reachAtHit;
+            place({at.x, 0, at.z});
+        };
+        for (int i = 0, n = static_cast<int>((0.55f - before - 0.03f) * BehaviourWorld::kFps); i < n; ++i) {
+            keepAhead();
+            w.frames(1);
+        }
         EXPECT_EQ(health.health, 100);
+        EXPECT_FLOAT_EQ(agent->speed, c.reachAtHit < game::AIfollow::kStandWithin ? 0.0f : ai->followSpeed);
+        keepAhead();
         w.advance(0.08f);
         EXPECT_EQ(health.health, c.healthAfter);
     }
@@ -162,6 +171,7 @@ TEST_F(ChaserWorld, HidingInSightStopsTheChaseAfterFiveSecondsAndGivesUpTenLater
         const Vector3 hidden = w.player().transform().position();
         const Vector3 door = hidden - glm::normalize(hidden - baby->transform().position()) * 0.9f;
         SceneObject& wardrobe = w.box("Wardrobe", {door.x, 1, door.z}, {1.2f, 2, 1.2f});
+        wardrobe.addComponent<NavMeshObstacle>()->size = {1.2f, 2, 1.2f};  // it comes up to it, not into it
         ai->playerHiding = true;
         w.frames(1);
         EXPECT_TRUE(ai->monsterSearch);
