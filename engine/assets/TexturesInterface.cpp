@@ -364,6 +364,20 @@ std::shared_ptr<Texture> tapHint() {
     return p.toTexture("tap_hint", false);
 }
 
+// A puff of old plaster dust, seen against the flashlight: soft, lumpy at its rim, thin at its heart's
+// edge so a few of them overlapping read as a cloud rather than as discs.
+std::shared_ptr<Texture> dustPuff() {
+    const int S = 64;
+    Painter p(S, S);
+    p.each([&](float u, float v, Color& c) {
+        const float d = dist2d(u - 0.5f, v - 0.5f) * 2;
+        const float lumps = valueNoise(u * 6, v * 6, 71) * 0.6f + valueNoise(u * 13, v * 13, 72) * 0.4f;
+        const float body = 1.0f - smooth01(0.15f, 1.0f, d + (lumps - 0.5f) * 0.45f);
+        c = Color(0.74f, 0.7f, 0.62f, std::clamp(body * (0.55f + 0.45f * lumps), 0.0f, 1.0f));
+    });
+    return p.toTexture("dust_puff", false);
+}
+
 std::shared_ptr<Texture> noticeBacking() {
     const int W = 512, H = 96;
     Painter p(W, H);
@@ -397,6 +411,7 @@ std::shared_ptr<Texture> makeInterfaceTexture(const std::string& name) {
         {"key_icon", keyIcon},
         {"tap_hint", tapHint},
         {"notice_backing", noticeBacking},
+        {"dust_puff", dustPuff},
         {"white", whitePixel},
     };
     if (auto it = makers.find(name); it != makers.end()) return it->second();
