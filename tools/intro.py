@@ -38,16 +38,16 @@ SHOTS = [
      (11.6, (52.6, 2.05, 9.9), 0, -12),
      (12.8, (52.6, 3.55, 11.8), 0, -10),
      (13.7, (52.55, 4.42, 13.25), -30, -2)],
-    # The landing: the turn back toward the front, the shape far down the upper hall, a look away into
-    # the stairwell, and back: nobody there.
+    # The landing: the turn back toward the front, the shape far down the upper hall, a look down the
+    # stairwell at a sound from below, and up again: nobody there.
     [(13.7, (52.55, 4.42, 13.25), -30, -2),
-     (14.7, (51.75, 4.45, 13.5), -130, 1),
-     (15.5, (51.45, 4.45, 12.4), -178, 2),
-     (16.4, (51.42, 4.45, 11.3), -180, 2),
-     (17.1, (51.45, 4.45, 10.9), -258, 28),
-     (17.6, (51.45, 4.45, 10.8), -262, 30),
-     (18.3, (51.42, 4.45, 10.5), -180, 3),
-     (19.35, (51.42, 4.45, 9.9), -180, 2)],
+     (14.6, (52.45, 4.45, 13.75), -110, 0),
+     (15.4, (51.8, 4.45, 13.65), -178, 2),
+     (16.3, (51.7, 4.45, 13.4), -180, 3),
+     (16.9, (52.25, 4.43, 13.3), -172, 46),
+     (17.5, (52.4, 4.43, 13.25), -170, 48),
+     (18.3, (52.1, 4.45, 13.2), -180, 3),
+     (19.35, (51.85, 4.45, 13.0), -180, 2)],
     # The player's own eyes, settling.
     [(19.35, (52.0, 1.67, 1.15), 0, 4),
      (LENGTH, SPAWN_EYE, 0, 0)],
@@ -56,11 +56,16 @@ SHOTS = [
 # The veil between shots: black in, hold, clear (times in seconds, alpha).
 VEIL = [(0, 0), (4.55, 0), (5.2, 1), (5.3, 1), (5.95, 0), (18.75, 0), (19.3, 1), (19.4, 1), (20.3, 0), (LENGTH, 0)]
 
-# The shape at the end of the upper hall, by the front window, and the moment it goes: while the camera
-# looks down the stairwell.
-GLIMPSE_AT = (51.8, 2.85, 1.45)
-GLIMPSE_GONE = 17.3
-GLIMPSE_AWAY = (51.8, -30.0, 1.45)
+# The rig stands at the foot of the stairs: the creak that turns the camera down the stairwell comes
+# from there, and the eye and the shape are placed from it.
+RIG_AT = (52.6, 0.2, 8.6)
+CREAK_AT = 16.05
+
+# The shape down the upper hall, between the nursery and the bedroom doors, and the moment it goes:
+# while the camera looks down the stairwell.
+GLIMPSE_AT = (51.55, 2.85, 4.0)
+GLIMPSE_GONE = 17.2
+GLIMPSE_AWAY = (51.55, -30.0, 4.0)
 
 # The spider waits by the hall's east skirting and runs for the dining room's wide doorway. Its run clip
 # plays at 1.5 times (SpiderWalkSpeed) from the level's first frame, so its keys are in clip time.
@@ -71,6 +76,10 @@ SPIDER_RUN = [(0.0, (53.06, 0.0, 4.55), -70), (6.1, (53.06, 0.0, 4.55), -70), (7
 
 def r3(v):
     return round(v, 3)
+
+
+def from_rig(p):
+    return [r3(p[i] - RIG_AT[i]) for i in range(3)]
 
 
 def hermite(p0, p1, m0, m1, s):
@@ -115,7 +124,7 @@ def flight():
         ticks.append(end - (1e-3 if index < len(SHOTS) - 1 else 0))
         for t in ticks:
             x, y, z, yaw, pitch = sample_shot(shot, t)
-            pos.append([r3(t), [r3(x), r3(y), r3(z)]])
+            pos.append([r3(t), from_rig((x, y, z))])
             euler.append([r3(t), [r3(pitch), r3(yaw), 0]])
     return pos, euler
 
@@ -140,7 +149,7 @@ def figure():
     body = part("Body", "hexmorra_body", [0, 0.07, 0], children=[
         head, part("ArmL", "hexmorra_arm", [-0.14, 1.08, 0.0], [0, 0, -6]),
         part("ArmR", "hexmorra_arm", [0.14, 1.08, 0.0], [0, 0, 6])])
-    return {"name": "Glimpse", "position": list(GLIMPSE_AT), "children": [body]}
+    return {"name": "Glimpse", "position": from_rig(GLIMPSE_AT), "children": [body]}
 
 
 def spider():
@@ -169,7 +178,8 @@ def rig():
         {"path": "Eye", "property": "euler", "keys": euler},
         {"path": "Veil", "property": "Image.color.a", "keys": [[t, a] for t, a in VEIL]},
         {"path": "Glimpse", "property": "position", "ease": "step",
-         "keys": [[0, list(GLIMPSE_AT)], [GLIMPSE_GONE, list(GLIMPSE_AWAY)]]}]}
+         "keys": [[0, from_rig(GLIMPSE_AT)], [GLIMPSE_GONE, from_rig(GLIMPSE_AWAY)]]}],
+        "events": [{"time": CREAK_AT, "function": "creakBelow"}]}
     first = pos[0][1]
     eye = {"name": "Eye", "position": first, "euler": euler[0][1], "components": [
         {"type": "Camera", "fieldOfView": 62, "nearClipPlane": 0.05, "farClipPlane": 80, "backgroundColor": [0, 0, 0, 1]},
@@ -179,7 +189,9 @@ def rig():
             {"type": "Light", "lightType": "spot", "color": [1.0, 0.72, 0.48, 1], "intensity": 3, "range": 12,
              "spotAngle": 46, "spotSoftness": 0.2, "shadows": True}]}]}
     veil = full_screen("Veil", [0, 0, 0, 0], 4)
-    return {"name": "Rig", "components": [{"type": "Animation", "playAutomatically": False, "clips": [clip]}],
+    return {"name": "Rig", "position": list(RIG_AT), "components": [
+        {"type": "Animation", "playAutomatically": False, "clips": [clip]},
+        {"type": "FlightCues", "creak": "floor_creak"}],
             "children": [eye, veil, figure()]}
 
 

@@ -23,7 +23,8 @@ namespace {
 // The behaviours that play clips from their fields, and those that play their own source's clip.
 const std::set<std::string> kBanks = {"PlaySounds",   "playSoundEffects", "soundEffectCam2",  "SoundHolder",
                                       "MenuSounds",   "MenuButtonSounds", "soundEffectsMenu", "SoundEffects",
-                                      "KnarrIHus",    "ScreamSound",      "MusicFade",        "PlayBackgroundSound"};
+                                      "KnarrIHus",    "ScreamSound",      "MusicFade",        "PlayBackgroundSound",
+                                      "FlightCues"};
 const std::set<std::string> kOwnSource = {"SoundHolder", "SoundEffects", "FadeSound", "PlayMusic", "turnOnOffMusic",
                                           "MusicFade"};
 

@@ -43,7 +43,7 @@ protected:
     void SetUp() override {
         engine = test::levelEngine(false);
         ASSERT_TRUE(engine);
-        SceneObject* rig = engine->scenes().findPath("IntroCamera/Rig");
+        rig = engine->scenes().findPath("IntroCamera/Rig");
         ASSERT_TRUE(rig);
         auto* anim = rig->getComponent<Animation>();
         ASSERT_TRUE(anim);
@@ -55,7 +55,11 @@ protected:
         ASSERT_TRUE(position && veil && track(*clip, "Eye", "euler"));
     }
 
+    /// Where the eye is at `t`: its keys are placed from the rig.
+    Vector3 eyeAt(float t) const { return rig->transform().transformPoint(Vector3(position->sample(t))); }
+
     std::unique_ptr<Engine> engine;
+    SceneObject* rig = nullptr;
     const AnimationClip* clip = nullptr;
     const AnimationTrack* position = nullptr;
     const AnimationTrack* veil = nullptr;
@@ -74,11 +78,11 @@ TEST_F(IntroFlight, TheEyeKeepsClearOfEverythingSolid) {
         for (BoxCollider* c : o->getComponents<BoxCollider>())
             if (!c->isTrigger && o->name() != "Player") solids.push_back(c);
     ASSERT_GT(solids.size(), 200u);
-    Vector3 last = Vector3(position->sample(0));
+    Vector3 last = eyeAt(0);
     int cuts = 0;
     bool cutting = false;
     for (float t = 0; t <= clip->length; t += 1.0f / 120) {
-        const Vector3 eye = Vector3(position->sample(t));
+        const Vector3 eye = eyeAt(t);
         // A cut is a jump while the veil is fully down; anywhere else the eye moves at walking pace.
         const bool jump = glm::length(eye - last) > 0.1f;
         if (jump) EXPECT_GT(veil->sample(t).x, 0.99f) << "a jump in plain sight at " << t << " s";
@@ -104,7 +108,7 @@ TEST_F(IntroFlight, EndsInThePlayersEyesAtTheSpawn) {
     for (int i = 0; i < 30; ++i) level->frame(1.0f / 60);  // the body settles on the hall floor
     SceneObject* eyes = level->scenes().findPath("Player/HeadBob/Main Camera");
     ASSERT_TRUE(eyes);
-    const Vector3 end = Vector3(position->sample(clip->length));
+    const Vector3 end = eyeAt(clip->length);
     EXPECT_LT(glm::length(end - eyes->transform().position()), 0.01f);
     const Vector4 euler = track(*clip, "Eye", "euler")->sample(clip->length);
     const Vector3 forward = eyes->transform().forward();
