@@ -78,6 +78,8 @@ inline constexpr TextureName kTextureNames[] = {
     {"tap_hint", 64, 64, false, true, "small soft ring with a dot: what the player looks at can be tapped"},
     {"notice_backing", 512, 96, false, true, "dark band fading out at its ends, behind a notice's text"},
     {"blood_stain", 128, 128, false, true, "blood splat decal for floors and walls"},
+    {"options_icon", 128, 128, false, true, "the level's pause and options button: two bars on a soft dark disc"},
+    {"brightness_figure", 128, 256, false, true, "the ghost girl's shape in white, for the brightness reference"},
     // Items (TexturesItems.cpp).
     {"book_page", 192, 256, false, false, "a diary page: yellowed ruled paper, hurried handwriting, a torn edge, a stain"},
     {"leather", 128, 128, true, false, "dark worn leather: fine grain, creases, rubbed pale patches"},

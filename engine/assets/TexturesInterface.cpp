@@ -389,6 +389,51 @@ std::shared_ptr<Texture> noticeBacking() {
     return p.toTexture("notice_backing", false);
 }
 
+// The level's pause button: two bars on a quiet disc, as every player reads "pause and options".
+std::shared_ptr<Texture> optionsIcon() {
+    const int S = 128;
+    Painter p(S, S);
+    p.each([&](float u, float v, Color& c) {
+        const float d = dist2d(u - 0.5f, v - 0.5f) * S;
+        const float rim = 1.0f - smooth01(1.5f, 3.5f, std::abs(d - 56));
+        const float fill = (1.0f - smooth01(54, 57, d)) * 0.42f;
+        const Color dark = rgb(14, 12, 12);
+        c = mix(Color(dark.r, dark.g, dark.b, fill), Color(0.85f, 0.83f, 0.8f, 0.7f), rim * 0.8f);
+        c.a = std::max(c.a, rim * 0.7f) * (1.0f - smooth01(60, 63, d));
+    });
+    const Color light(0.92f, 0.9f, 0.86f, 1);
+    p.line({50, 40}, {50, 88}, 13, light, 1.2f);
+    p.line({78, 40}, {78, 88}, 13, light, 1.2f);
+    return p.toTexture("options_icon", false);
+}
+
+// The brightness reference: the ghost girl's shape, white on nothing, for the options to show at the
+// tone a barely visible shadow has. Hair down over the face, thin arms, the dress widening to the hem.
+std::shared_ptr<Texture> brightnessFigure() {
+    const int W = 128, H = 256;
+    Painter p(W, H);
+    const Color white(1, 1, 1, 1);
+    // The body, row by row: hair from the crown to below the shoulders, a narrow bodice, a skirt
+    // flaring to an uneven hem.
+    p.each([&](float u, float v, Color& c) {
+        const float x = std::abs(u * W - 64), y = v * H;
+        float half = -1;
+        if (y >= 160 && y <= 224) half = 15.5f - (224 - y) * 0.06f;                  // hair over the face
+        if (y >= 130 && y < 182) half = std::max(half, 11 + (y - 130) * 0.08f);      // bodice
+        if (y >= 38 && y < 130) half = std::max(half, 11 + (130 - y) * 0.26f + 2.5f * std::sin(u * 40) * (130 - y) / 92);
+        if (half > 0) c = Color(1, 1, 1, std::max(c.a, 1.0f - smooth01(-1.0f, 1.0f, x - half)));
+    });
+    p.disc(64, 222, 15, white, 1.5f);            // the crown of the head
+    p.line({42, 181}, {86, 181}, 9, white, 1.2f);  // shoulders
+    p.line({42, 180}, {33, 106}, 6, white, 1.2f);  // arms hanging apart from the body
+    p.line({86, 180}, {95, 106}, 6, white, 1.2f);
+    p.disc(33, 103, 4, white, 1.0f);
+    p.disc(95, 103, 4, white, 1.0f);
+    p.line({56, 40}, {55, 16}, 5, white, 1.2f);    // feet not quite on the floor
+    p.line({72, 40}, {73, 18}, 5, white, 1.2f);
+    return p.toTexture("brightness_figure", false);
+}
+
 std::shared_ptr<Texture> whitePixel() {
     Painter p(1, 1, Color(1, 1, 1, 1));
     return p.toTexture("white", true, false);
@@ -413,6 +458,8 @@ std::shared_ptr<Texture> makeInterfaceTexture(const std::string& name) {
         {"notice_backing", noticeBacking},
         {"dust_puff", dustPuff},
         {"white", whitePixel},
+        {"options_icon", optionsIcon},
+        {"brightness_figure", brightnessFigure},
     };
     if (auto it = makers.find(name); it != makers.end()) return it->second();
     if (name.size() == 10 && name.rfind("keyplate:", 0) == 0 && name[9] >= '0' && name[9] <= '8')

@@ -75,6 +75,7 @@ uniform vec3 uAmbient;
 uniform vec3 uCamPos;
 uniform vec4 uFog;       // mode, density, start, end
 uniform vec3 uFogColor;
+uniform float uBrightness;  // the display curve's exponent is its inverse; 1 leaves the colour alone
 #define LIGHTS (SPOTS + POINTS + DIRS)
 #if LIGHTS > 0
 // Spot lights first, then point lights, then directional ones: each kind does only its own sums.
@@ -163,6 +164,7 @@ void main() {
                                : clamp((uFog.w - dist) / max(uFog.w - uFog.z, 1e-4), 0.0, 1.0);
         c = mix(uFogColor, c, f);
     }
+    if (uBrightness != 1.0) c = pow(c, vec3(1.0 / uBrightness));
     fragColor = vec4(c, base.a);
 }
 )";
@@ -347,7 +349,7 @@ GlRenderer::LitProgram& GlRenderer::litProgram(bool seeThrough, int spots, int p
     p.u = {L("uModel"),    L("uViewProj"),   L("uNormalMat"), L("uTexST"),     L("uColor"),
            L("uEmission"), L("uAmbient"),    L("uCamPos"),    L("uFog"),       L("uFogColor"),
            L("uLightPos"), L("uLightDir"),   L("uLightColor"), L("uLightCone"), L("uTex"),
-           L("uShadowMap"), L("uShadowMatrix"), L("uShadowTexel")};
+           L("uShadowMap"), L("uShadowMatrix"), L("uShadowTexel"), L("uBrightness")};
     glUseProgram(p.id);
     glUniform1i(p.u.tex, 0);
     if (p.u.shadowMap >= 0) glUniform1i(p.u.shadowMap, 1);
@@ -990,6 +992,7 @@ void GlRenderer::useLitProgram(int spots, int points, int dirs, bool shadowed) {
     glUniform3f(u_.camPos, s.cameraPosition.x, s.cameraPosition.y, s.cameraPosition.z);
     glUniform4f(u_.fog, float(s.fogMode), s.fogDensity, s.fogStart, s.fogEnd);
     glUniform3f(u_.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    glUniform1f(u_.brightness, s.brightness);
     if (taps) {
         glUniformMatrix4fv(u_.shadowMatrix, 1, GL_FALSE, glm::value_ptr(frame_.shadowMatrix));
         glUniform2f(u_.shadowTexel, 1.0f / float(shadowSize_), 1.0f / float(shadowSize_));

@@ -60,6 +60,7 @@ struct FrameSetup {
     float fogDensity = 0, fogStart = 0, fogEnd = 1;
     Color fogColor{0, 0, 0, 1};
     float renderScale = 1;  // the scene is drawn at this fraction of the frame's size and scaled up
+    float brightness = 1;   // the display curve of Brightness.h, 1 = none
 };
 
 /// The OpenGL side of drawing: shaders, GPU copies of meshes and textures (keyed by address and
@@ -176,7 +177,7 @@ private:
     std::unordered_map<const Texture*, GpuTexture> textures_;
     struct LitUniforms {
         int model, viewProj, normalMat, texST, color, emission, ambient, camPos, fog, fogColor, lightPos, lightDir,
-            lightColor, lightCone, tex, shadowMap, shadowMatrix, shadowTexel;
+            lightColor, lightCone, tex, shadowMap, shadowMatrix, shadowTexel, brightness;
     } u_{};
     struct LitProgram {
         unsigned id = 0;

@@ -55,6 +55,15 @@ const bool installed = [] {
             if (!r) throw FieldError("no renderer in this run");
             r->setAmbient(jsonToColor(v));
         });
+    // The player's display brightness.
+    ScriptGlobals::add(
+        "render.brightness",
+        [](Engine& engine) {
+            auto* r = engine.system<RenderSystem>();
+            if (!r) throw FieldError("no renderer in this run");
+            return nlohmann::json(r->brightness());
+        },
+        nullptr);
     return true;
 }();
 

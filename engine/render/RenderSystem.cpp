@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Brightness.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Light.h"
@@ -164,12 +165,18 @@ void RenderSystem::gatherAndDraw() {
     gl_->drawScene(setup, items, lights);
 }
 
+void RenderSystem::setBrightness(float b) {
+    brightness_ = std::isnan(b) ? 1.0f : std::clamp(b, kMinBrightness, kMaxBrightness);
+}
+
 FrameSetup RenderSystem::frameSetup(const Camera& cam, const RenderSettings* rs) {
     FrameSetup setup;
     setup.view = cam.viewMatrix();
     setup.projection = cam.projectionMatrix();
     setup.cameraPosition = cam.transform().position();
     setup.clearColor = rs ? rs->skyColor : cam.backgroundColor;
+    setup.brightness = brightness_;
+    for (float* c : {&setup.clearColor.r, &setup.clearColor.g, &setup.clearColor.b}) *c = brightened(*c, brightness_);
     setup.ambient = ambient();
     setup.renderScale = std::clamp(engine_.app().renderScale, 0.25f, 1.0f);
     if (paced() && engine_.app().dynamicResolution)

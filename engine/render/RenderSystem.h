@@ -52,6 +52,11 @@ public:
     void setAmbient(const Color& c);
     RenderSettings* settings() const { return settings_.get(); }
 
+    /// The player's display brightness (Brightness.h), kept across scene loads; a value that is no
+    /// number reads as 1 and the rest is kept within kMinBrightness..kMaxBrightness.
+    float brightness() const { return brightness_; }
+    void setBrightness(float b);
+
     /// Writes the last drawn frame as a PNG; false with a log line when there is none or it cannot be
     /// written.
     bool saveScreenshot(const std::string& pngPath);
@@ -97,6 +102,7 @@ private:
     OverlayDrawList overlay_;
     Ref<RenderSettings> settings_;
     Color ambient_{0.05f, 0.05f, 0.07f, 1};
+    float brightness_ = 1;
     int appliedVSync_ = -2;
     std::chrono::steady_clock::time_point nextFrame_{};
     std::chrono::steady_clock::time_point frameStart_{};  // when the last wait for a frame's turn ended

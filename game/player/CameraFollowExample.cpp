@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
 #include "engine/core/Time.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/TouchJoystick.h"
 #include "game/session/KeptSensitivity.h"
+#include "game/support/SettingsKeys.h"
 
 namespace game {
 
@@ -31,7 +34,9 @@ void CameraFollowExample::update() {
     if (!pad) return;
     // The pad's reading this frame.
     const float h = pad->getAxis("Horizontal");
-    const float v = pad->getAxis("Vertical");
+    // Inverted look, when the player asked for it: up on the pad looks down.
+    const bool inverted = engine().prefs().getInt(settings::kInvertLook, 0) == 1;
+    const float v = pad->getAxis("Vertical") * (inverted ? -1.0f : 1.0f);
     const float dt = time().deltaTime;
     // Up and down on the pad tilt the head.
     rotationx += dt * v * PitchSpeed * 5;

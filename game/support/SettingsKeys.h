@@ -13,5 +13,13 @@ inline constexpr char kReducedFlicker[] = "ReducedFlicker";
 inline constexpr char kCaptions[] = "Captions";
 /// int, 0 = no dot at the screen's centre when what the player looks at can be tapped (on unless 0).
 inline constexpr char kTapHint[] = "TapHint";
+/// int, the sensitivity written when the player confirms the return to the menu; nothing reads it.
+inline constexpr char kSlideData[] = "slideData";
+/// int, 1 = the camera stays steady while walking (no head bob); the footsteps are heard as ever.
+inline constexpr char kNoHeadBob[] = "NoHeadBob";
+/// int, 1 = dragging the look pad up looks down.
+inline constexpr char kInvertLook[] = "InvertLook";
+/// int, display brightness in percent, 60 to 180; 100 (and anything outside the range) = as drawn.
+inline constexpr char kBrightness[] = "Brightness";
 
 }  // namespace game::settings

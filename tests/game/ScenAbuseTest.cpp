@@ -146,7 +146,7 @@ TEST_P(ScenAbuse, RandomInputNeitherCrashesNorBreaksThePlayerOrTheSettings) {
         abuse.feed(engine.input());
         // The options screen comes and goes, so fingers also land on its slider; closing it saves.
         if (frame % 50 == 0)
-            if (SceneObject* options = engine.scenes().findPath("HUD/OptionsMenu")) {
+            if (SceneObject* options = engine.scenes().findPath("PauseScreens/OptionsMenu")) {
                 const bool open = abuse.pick(2) == 0;
                 if (options->activeSelf() && !open)
                     if (SceneObject* holder = engine.scenes().find("SaveSensitivity"))
