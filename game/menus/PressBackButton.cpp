@@ -15,8 +15,11 @@ bool PressBackButton::roadTaken() const {
         if (ads->startTimer || ads->showingAds) return true;
     if (auto* holder = PlayAdsHolder.get())
         if (holder->activeSelf()) return true;
-    if (auto* health = componentOn<PlayerHealth>(playerHealth))
-        if (health->deadPlayer) return true;
+    if (auto* player = playerHealth.get()) {
+        if (!player->activeInHierarchy()) return true;
+        if (auto* health = player->getComponent<PlayerHealth>())
+            if (health->deadPlayer) return true;
+    }
     return false;
 }
 

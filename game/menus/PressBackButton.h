@@ -4,8 +4,9 @@
 namespace game {
 
 /// The back key in the level: pauses the game and its sound and asks whether to leave. Pressed again,
-/// it asks again. Once the level is on its way to the menu (the black screen, the advertisement) or
-/// the player has died, the key is left alone, so no dialogue can stop that road halfway.
+/// it asks again. Before the player has control (the intro flight), once the level is on its way to
+/// the menu (the black screen, the advertisement) or once the player has died, the key is left alone,
+/// so no dialogue stops those halfway or brings controls up over them.
 class PressBackButton : public hex::Behaviour {
 public:
     HEX_FIELD(hex::Ref<hex::SceneObject>, quitGameMenu);
@@ -17,10 +18,10 @@ public:
     HEX_FIELD(hex::Ref<hex::SceneObject>, AreYouSureText);  // the leave question of the options, hidden too
     HEX_FIELD(hex::Ref<hex::SceneObject>, gameController);  // carries PlayAds
     HEX_FIELD(hex::Ref<hex::SceneObject>, PlayAdsHolder);   // carries ShowAds
-    HEX_FIELD(hex::Ref<hex::SceneObject>, playerHealth);    // carries PlayerHealth
+    HEX_FIELD(hex::Ref<hex::SceneObject>, playerHealth);    // the player's body, carrying PlayerHealth
 
     void update() override;
-    /// The level is leaving or over: the key does nothing.
+    /// The level has not started, is leaving or is over: the key does nothing.
     bool roadTaken() const;
 };
 

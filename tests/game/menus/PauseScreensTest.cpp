@@ -285,7 +285,7 @@ TEST(QuitDialogue, TheBackKeyPausesTheGameAndItsSoundHidesEveryControlAndAsksAga
     EXPECT_EQ(q.timeScale(), 0.0f);
 }
 
-TEST(QuitDialogue, TheBackKeyIsLeftAloneOnTheRoadToTheMenuAndAfterDeath) {
+TEST(QuitDialogue, TheBackKeyIsLeftAloneBeforeControlOnTheRoadToTheMenuAndAfterDeath) {
     struct Case {
         const char* what;
         std::function<void(QuitDialogue&)> setup;
@@ -295,6 +295,7 @@ TEST(QuitDialogue, TheBackKeyIsLeftAloneOnTheRoadToTheMenuAndAfterDeath) {
         {"advertisement decided", [](QuitDialogue& q) { q.ads->showingAds = true; }},
         {"holder road", [](QuitDialogue& q) { q.holder->setActive(true); }},
         {"dead", [](QuitDialogue& q) { q.health->deadPlayer = true; }},
+        {"before the player has control", [](QuitDialogue& q) { q.health->object().setActive(false); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
