@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ std::unique_ptr<Window> Window::open(Kind kind, int width, int height, const std
     if (kind == Kind::Offscreen) {
         // No display needed: EGL on Mesa's software rasteriser. Set before SDL picks a driver.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // An offscreen frame is small: two rasteriser threads draw it about as fast as one per core,
+        // and many such runs side by side (a test suite) no longer crowd the machine. A value the
+        // user set stays.
+        setenv("LP_NUM_THREADS", "2", 0);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
