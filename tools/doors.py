@@ -18,6 +18,12 @@ GROUND, UPPER, CELLAR = 0.0, 2.85, -2.6
 H0, H1 = 50.8, 53.2
 INNER, OUTER, CELL_WALL = 0.12, 0.25, 0.24
 OPEN_ANGLE = 92
+# The carving stop across a shut doorway, this deep: the monster's face stays this side of the wood.
+STOP_DEPTH = 0.6
+# The hit volume on a leaf, this deep through it: the crawler's hand reaches it only when it lunges.
+HIT_DEPTH = 0.12
+# Wooden doors can be battered down; the iron ones, the front door and the boarded one cannot.
+BREAKABLE = {"room": 0, "cellar": 1}
 LEAF_H = 2.04
 
 # Old paint, a colour per room, over the yellowed gloss of "painted_wood".
@@ -123,7 +129,9 @@ def door(row):
         leaf["tag"] = "doorOpen" if open_ else tag
     kids = [leaf,
             {"name": "DoorStop", "position": [0, 0.9, 0], "components": [
-                {"type": "NavMeshObstacle", "size": r([width, 2.2, 0.6]), "carving": True}]}]
+                {"type": "NavMeshObstacle", "size": r([width, 2.2, STOP_DEPTH]), "carving": True}]}]
+    if kind in BREAKABLE:
+        breakable(name, leaf, kids, kind, w, side, width, texture)
     if kind == "boarded":
         # Nailed shut from inside long ago: three boards across the leaf and the frame.
         for i, (y, tilt) in enumerate([(0.55, 4), (1.15, -3), (1.75, 5)]):
@@ -132,6 +140,31 @@ def door(row):
                              {"type": "MeshRenderer", "mesh": "box", "mainTexture": "aged_wood",
                               "color": [0.66, 0.58, 0.5, 1], "textureScale": [1.2, 0.15]}]})
     return {"name": name, "position": r(pos), "euler": [0, yaw, 0], "children": kids}
+
+
+def breakable(name, leaf, kids, kind, w, side, width, texture):
+    """What the monster batters: the hit volume on the leaf (it swings with it), the health that
+    counts the blows, the broken leaf hung from the same hinge with its wreck on the floor, and the
+    volume either side of the doorway that tells the monster it is at a door."""
+    at = f"./{name}"
+    sx = f"{w:.3f}".rstrip("0").rstrip(".")
+    paint = leaf["components"][0]["color"]
+    leaf["children"] = [
+        # The leaf's middle, a hand's depth either side, on the layer taps and eyes do not see.
+        {"name": "Breakable", "layer": 2, "position": r([side * w / 2, LEAF_H / 2, 0]), "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": r([w - 0.04, LEAF_H, HIT_DEPTH]), "navigationStatic": False},
+            {"type": "MonsterHandHitDoor", "doorSmashLjud": "door_bash", "doorHealthHolder": "."},
+            {"type": "DoorHealth", "doorSmashLjud": "door_smash", "door": f"{at}/Leaf", "brokenDoor": f"{at}/Leaf/Broken",
+             "DoorStop": f"{at}/DoorStop", "Trigger": f"{at}/BreakTrigger"}]},
+        {"name": "Broken", "active": False, "components": [
+            {"type": "MeshRenderer", "mesh": f"broken_door:{sx}x{LEAF_H}x{side}x{BREAKABLE[kind]}", "mainTexture": texture,
+             "color": paint}],
+         "children": [{"name": "Wreck", "position": [0, -0.008, 0], "components": [
+             {"type": "MeshRenderer", "mesh": f"door_wreck:{sx}x{side}x{BREAKABLE[kind]}", "mainTexture": texture,
+              "color": paint}]}]}]
+    kids.append({"name": "BreakTrigger", "layer": 2, "position": [0, 0.6, 0], "components": [
+        {"type": "BoxCollider", "isTrigger": True, "size": r([width + 0.3, 1.2, 2.4]), "navigationStatic": False},
+        {"type": "breakDoorTrigger"}]})
 
 
 def garden_gate():

@@ -292,6 +292,13 @@ def baby_clips(body):
 EYE_GLOW = [0.55, 0.5, 0.32]  # dull amber: the flashlight caught in wet eyes
 
 
+def baby_hand(name, tag):
+    """The flat of a hand at the end of its arm, where the attack's lunge throws it into a door: the left
+    one is what wardrobes feel, the right one what room doors feel."""
+    return part(name, (0.05, -0.33, 0.33), tag=tag, components=[
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.07, "navigationStatic": False}])
+
+
 def baby_monster():
     body = "Figure"
     neck = (0, 0.36, 0.18)
@@ -299,8 +306,8 @@ def baby_monster():
         {"name": "Eye", "position": [0, 0.07, 0.37], "children": [
             glow("GlowL", (-0.075, 0, 0), EYE_GLOW), glow("GlowR", (0.075, 0, 0), EYE_GLOW)]}])
     parts = [head,
-             part("ArmL", (-0.15, 0.36, 0.1), "baby_arm", scale=[-1, 1, 1]),
-             part("ArmR", (0.15, 0.36, 0.1), "baby_arm"),
+             part("ArmL", (-0.15, 0.36, 0.1), "baby_arm", scale=[-1, 1, 1], children=[baby_hand("HandL", "monsterHand")]),
+             part("ArmR", (0.15, 0.36, 0.1), "baby_arm", children=[baby_hand("HandR", "monsterHandDoor")]),
              part("LegL", (-0.15, 0.26, -0.34), "baby_leg", scale=[-1, 1, 1]),
              part("LegR", (0.15, 0.26, -0.34), "baby_leg")]
     return {

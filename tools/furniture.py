@@ -309,6 +309,10 @@ def wardrobe():
         leaf = group(name, [hinge, 0.13 + door_h / 2, front], [], ([door_w, door_h, t], [side * (door_w / 2 + 0.002), 0, -t / 2]),
                      euler=[0, -side * WARDROBE_OPEN, 0], draw=(mesh, "aged_wood"))
         leaf["tag"] = "garderob"  # open, as the watcher leaves them
+        # Battered down, it hangs on from its hinge, split, at whatever angle it had.
+        leaf["children"] = [{"name": "Broken", "active": False, "position": r([0, -door_h / 2, -t / 2]), "components": [
+            renderer(f"broken_door:{door_w}x{door_h}x{side}x2", "aged_wood")], "children": [
+            {"name": "Wreck", "position": r([0, -0.13, 0]), "components": [renderer(f"door_wreck:{door_w}x{side}x2", "aged_wood")]}]}]
         doors.append(leaf)
     o = WARDROBE_OPEN
     # The catch gives, the doors swing wide and settle; the right one a moment ahead of the left.
@@ -337,12 +341,24 @@ def wardrobe():
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, 0]},
                 {"type": "Text", "text": "Pull the doors shut", "fontSize": 34, "bold": True,
                  "color": [0.95, 0.92, 0.86, 0.92], "alignment": "MiddleCenter", "raycastTarget": False}]}]}]}
+    # The monster's way in: the front is shut to routes while the doors stand, and its hand feels them.
+    stops = [{"name": f"DoorStop{k}", "position": r([sx * w / 4, 1.0, front]), "components": [
+        {"type": "NavMeshObstacle", "size": [round(w / 2, 3), 2.0, 0.6], "carving": True}]} for k, sx in (("H", 1), ("V", -1))]
+    battered = [
+        {"name": "Breakable", "layer": 2, "position": r([0, 0.6, front + 0.6]), "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": r([w + 0.4, 1.2, 1.2]), "navigationStatic": False},
+            {"type": "gardeDoorHealth", "doorSmashLjud": "door_smash", "door1": "./DoorH", "door2": "./DoorV",
+             "brokenDoor1": "./DoorH/Broken", "brokenDoor2": "./DoorV/Broken", "closeGardeDoors": "./CloseControl",
+             "DoorStop1": "./DoorStopH", "DoorStop2": "./DoorStopV", "Trigger": "./HandHit"}]},
+        {"name": "HandHit", "layer": 2, "position": r([0, 0.55, front + 0.1]), "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": r([w - 0.04, 0.9, 0.3]), "navigationStatic": False},
+            {"type": "monsterHandHitGardeDoor", "doorSmashLjud": "door_bash", "doorHealthHolder": "./Breakable"}]}]
     body = {"name": "Wardrobe", "components": [
         renderer("wardrobe", "aged_wood"),
         {"type": "Animation", "playAutomatically": False, "clips": [opening, closing]},
         {"type": "gardeOpenClosed", "doorH": "./DoorH", "doorV": "./DoorV", "gardeDoorOpen": "wardrobe_open",
          "gardeDoorClosed": "wardrobe_shut"}],
-        "children": walls + doors + [inside, control]}
+        "children": walls + doors + [inside, control] + stops + battered}
     return "Wardrobe", "stands on its origin, faces +z, 1.16 x 2.2 x 0.8 m, hollow; DoorH and DoorV hang open, " \
         "\"gardeOpen\" and \"gardeClosed\" swing them; Inside is the hiding volume, CloseControl its control", body
 

@@ -4,6 +4,9 @@
 //   "room_door:WxHxSxP"   a panelled room door, P panels (4, or 6 for the front door with its letterbox)
 //   "prison_door:WxHxS"   a gate of iron bars with its lock box (the cells, the garden gate)
 //   "cellar_door:WxHxS"   a ledged and braced door of planks on strap hinges
+//   "broken_door:WxHxSxK" what stays on the hinges of a battered door of kind K (0 painted room door,
+//                         1 cellar planks, 2 wardrobe door): the hinge side, split off along a ragged line
+//   "door_wreck:WxSxK"    the rest of it on the floor round the doorway, in the same frame, foot on y = 0
 #include <algorithm>
 #include <cmath>
 
@@ -181,6 +184,125 @@ std::shared_ptr<Mesh> cellarDoor(const std::string& name, float w, float h, floa
     return std::make_shared<Mesh>(std::move(m));
 }
 
+// What a door of each kind is made of, for its wreck.
+struct Splintering {
+    float thick, stile, panel;  // full thickness, the solid frame at the hinge, the thinner panels
+    Color face, core;           // paint or outer wood, and the fresh wood the break shows
+    std::vector<Vector2> rails; // heights (from, to) where the frame runs across at full thickness
+};
+
+Splintering splinteringOf(int kind, float h) {
+    const Color raw(0.86f, 0.74f, 0.56f);
+    if (kind == 1) return {0.028f, 0.0f, 0.028f, tone(kPlank, 0.85f), tone(raw, 0.95f), {{0.13f, 0.27f}, {h / 2 - 0.07f, h / 2 + 0.07f}}};
+    if (kind == 2) return {0.025f, 0.07f, 0.016f, Color(0.5f, 0.36f, 0.25f), tone(raw, 0.85f), {{0, 0.08f}, {h - 0.08f, h}}};
+    return {0.04f, 0.11f, 0.022f, kPaint, raw, {{0, 0.22f}, {0.95f, 1.13f}, {h - 0.11f, h}}};
+}
+
+// A sliver of wood sticking out from `at` toward `dir`, flat across the leaf, pointed at its end.
+void splinter(MeshBuilder& b, Vector3 at, Vector3 dir, float width, float thick, const Color& c) {
+    glm::mat4 m = alongSegment(at, at + dir);
+    m = glm::scale(glm::translate(m, {0, 0.5f, 0}), {width, 1, thick});
+    b.add(makeCone(4), m, c);
+}
+
+std::shared_ptr<Mesh> brokenDoor(const std::string& name, float w, float h, float side, int kind) {
+    MeshBuilder b;
+    const Splintering k = splinteringOf(kind, h);
+    const uint32_t seed = 840 + uint32_t(kind);
+    const float strip = 0.055f;
+    const int rows = int(std::ceil(h / strip));
+    for (int i = 0; i < rows; ++i) {
+        const float y0 = float(i) * strip, y1 = std::min(h, y0 + strip), ym = (y0 + y1) / 2;
+        // The split runs up from a third of the leaf near the foot to over half at the top, ragged, with
+        // a bite torn out where the blows landed at the monster's height.
+        float reach = w * (0.3f + 0.26f * ym / h) + 0.09f * (hashUnit(i, 1, seed) - 0.5f);
+        if (ym > 0.25f && ym < 0.6f) reach -= 0.12f * std::sin((ym - 0.25f) / 0.35f * kPi);
+        reach = std::clamp(reach, k.stile + 0.03f, w * 0.8f);
+        bool rail = false;
+        for (const Vector2& r : k.rails) rail = rail || (ym >= r.x && ym <= r.y);
+        const float t = rail ? k.thick : k.panel;
+        const Color face = tone(k.face, 0.95f + 0.08f * hashUnit(i, 2, seed));
+        auto span = [&](float a, float c, float depth, const Color& col) {
+            b.box({std::min(side * a, side * c), y0, -depth / 2}, {std::max(side * a, side * c), y1, depth / 2}, col);
+        };
+        if (k.stile > 0) span(0, k.stile, k.thick, face);
+        span(k.stile, reach, t, face);
+        // The torn end shows bare wood, and slivers stand out of it.
+        span(reach, reach + 0.006f, t * 0.9f, k.core);
+        const int slivers = 1 + int(hashUnit(i, 3, seed) * 2.5f);
+        for (int n = 0; n < slivers; ++n) {
+            const float len = 0.03f + 0.11f * hashUnit(i, 10 + n, seed);
+            const float y = y0 + strip * (0.2f + 0.6f * hashUnit(i, 20 + n, seed));
+            const float tilt = 0.5f * (hashUnit(i, 30 + n, seed) - 0.5f);
+            splinter(b, {side * (reach + 0.004f), y, t * (hashUnit(i, 40 + n, seed) - 0.5f) * 0.6f},
+                     Vector3(side * len, len * tilt, 0), 0.012f + 0.01f * hashUnit(i, 50 + n, seed), t * 0.6f,
+                     tone(k.core, 0.8f + 0.25f * hashUnit(i, 60 + n, seed)));
+        }
+    }
+    if (kind == 0) buttHinges(b, h, side, k.thick / 2, kDoorBrass, 3);
+    if (kind == 1)
+        for (float y : {0.2f, h - 0.22f}) {
+            b.bevelBox({std::min(0.0f, side * 0.3f), y - 0.022f, k.thick / 2}, {std::max(0.0f, side * 0.3f), y + 0.022f, k.thick / 2 + 0.005f},
+                       0.002f, kDoorIron);
+            b.rod({0, y - 0.05f, k.thick / 2}, {0, y + 0.05f, k.thick / 2}, 0.012f, kDoorIron, 8);
+        }
+    Mesh m = b.take(name);
+    wear(m, {side * w, 1.0f, 0}, seed);
+    // The lower hinge was half torn out: the leaf sags from the top one, out at its foot.
+    const Vector3 pivot(0, h - 0.22f, 0);
+    const glm::mat4 sag = glm::translate(glm::rotate(glm::translate(glm::mat4(1), pivot), -side * 0.035f, {0, 0, 1}), -pivot);
+    for (Vector3& p : m.positions) p = Vector3(sag * glm::vec4(p, 1));
+    for (Vector3& n : m.normals) n = glm::normalize(Vector3(sag * glm::vec4(n, 0)));
+    return std::make_shared<Mesh>(std::move(m));
+}
+
+std::shared_ptr<Mesh> doorWreck(const std::string& name, float w, float side, int kind) {
+    MeshBuilder b;
+    const Splintering k = splinteringOf(kind, 2.0f);
+    const uint32_t seed = 860 + uint32_t(kind);
+    // Where a piece lies: across the doorway's floor, spread either side of the door's plane and
+    // thrown furthest the way the blows drove it.
+    auto lying = [&](int i, float lift) {
+        const float x = side * (0.15f + (w + 0.2f) * hashUnit(i, 1, seed));
+        const float z = (hashUnit(i, 2, seed) - 0.35f) * 1.3f;
+        glm::mat4 m = glm::translate(glm::mat4(1), {x, lift, z});
+        m = glm::rotate(m, hashUnit(i, 3, seed) * 2 * kPi, {0, 1, 0});
+        return glm::rotate(m, 0.12f * (hashUnit(i, 4, seed) - 0.5f), {1, 0, 0});
+    };
+    // The latch stile, torn out whole with its handle, and the boards and panels the blows broke up.
+    const float stileW = std::max(k.stile, 0.1f);
+    glm::mat4 latch = lying(0, stileW / 2);
+    latch = glm::rotate(latch, kPi / 2, {1, 0, 0});
+    b.bevelBox(latch, {0.95f, k.thick, stileW}, 0.004f, tone(k.face, 0.9f));
+    if (kind == 0) {
+        MeshBuilder handle;
+        leverHandle(handle, 0, 0, k.thick / 2, 1, 1);
+        b.add(handle.take("latch"), glm::rotate(glm::translate(latch, {0.2f, 0, 0}), -kPi / 2, {1, 0, 0}), Color(1, 1, 1));
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const float len = 0.18f + 0.4f * hashUnit(i, 5, seed), wid = 0.08f + 0.18f * hashUnit(i, 6, seed);
+        const float t = i % 2 ? k.panel : k.thick;
+        glm::mat4 m = lying(i, t / 2 + 0.002f * float(i));
+        b.bevelBox(m, {len, t, wid}, 0.002f, tone(k.face, 0.85f + 0.12f * hashUnit(i, 7, seed)));
+        // Fresh wood at the ends where it snapped.
+        for (float e : {-1.0f, 1.0f})
+            b.box(Vector3(m * glm::vec4(e * len / 2, 0, 0, 1)) - Vector3(0.004f, t * 0.45f, 0.004f),
+                  Vector3(m * glm::vec4(e * len / 2, 0, 0, 1)) + Vector3(0.004f, t * 0.45f, 0.004f), k.core);
+    }
+    // Slivers and chips everywhere, pale against the boards.
+    for (int i = 10; i < 34; ++i) {
+        const glm::mat4 m = lying(i, 0.004f);
+        const float len = 0.04f + 0.22f * hashUnit(i, 8, seed) * hashUnit(i, 9, seed);
+        splinter(b, Vector3(m * glm::vec4(-len / 2, 0, 0, 1)), Vector3(m * glm::vec4(len, 0, 0, 0)),
+                 0.008f + 0.014f * hashUnit(i, 11, seed), 0.006f, tone(i % 3 ? k.core : k.face, 0.75f + 0.3f * hashUnit(i, 12, seed)));
+    }
+    for (int i = 40; i < 52; ++i) {
+        const glm::mat4 m = lying(i, 0.004f);
+        b.bevelBox(m, {0.015f + 0.03f * hashUnit(i, 13, seed), 0.008f, 0.01f + 0.02f * hashUnit(i, 14, seed)}, 0.001f, k.core);
+    }
+    return b.takeShared(name);
+}
+
 bool sane(float w, float h) { return w > 0.3f && w < 2.0f && h > 0.5f && h < 3.0f; }
 
 }  // namespace
@@ -201,6 +323,11 @@ std::shared_ptr<Mesh> makeDoorMesh(const std::string& name) {
         if (name == base) return cellarDoor(name, 0.87f, 2.04f, 1);
         if (sided && v.size() == 3) return cellarDoor(name, v[0], v[1], v[2]);
     }
+    const bool kindOk = v.size() == 4 && (v[3] == 0 || v[3] == 1 || v[3] == 2);
+    if (base == "broken_door" && sided && kindOk) return brokenDoor(name, v[0], v[1], v[2], int(v[3]));
+    if (base == "door_wreck" && v.size() == 3 && (v[1] == 1 || v[1] == -1) && sane(v[0], 1.0f) &&
+        (v[2] == 0 || v[2] == 1 || v[2] == 2))
+        return doorWreck(name, v[0], v[1], int(v[2]));
     return nullptr;
 }
 

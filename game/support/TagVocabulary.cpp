@@ -6,9 +6,9 @@ namespace game {
 
 namespace {
 // Tags the level gives its objects before any behaviour here reads them: the floors the ghost walks
-// on, the figures' bodies and the tall one's door-battering hand. Each moves into the list of the class
+// on and the ghost girl. Each moves into the list of the class
 // that compares it when that arrives.
-const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra", "Enemy", "monsterHandDoor"};
+const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra"};
 }  // namespace
 
 const std::set<std::string>& tagVocabulary() {

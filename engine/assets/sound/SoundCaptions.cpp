@@ -48,6 +48,7 @@ const std::map<std::string, std::string>& captions() {
             {"baby_cry", "[a baby cries]"},
             {"baby_laugh", "[a child laughs]"},
             {"door_smash", "[a door is smashed in]"},
+            {"door_bash", "[something throws itself against a door]"},
             {"object_fall", "[something heavy crashes down]"},
             {"painting_fall", "[a painting falls and its glass breaks]"},
             {"cockroach_scuttle", "[cockroaches scuttle]"},

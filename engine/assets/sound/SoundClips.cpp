@@ -502,6 +502,20 @@ void doorSmash(Buffer& b, Rng& r, float len) {
     }
 }
 
+void doorBash(Buffer& b, Rng& r, float len) {
+    // A body thrown against a shut door: a dull boom of the leaf, the latch and hinges jumping in
+    // their frame, a crack in the wood where it starts to give.
+    knock(b, r, 0.004f, {{48, 0.18f, 1.0f}, {86, 0.12f, 0.75f}, {151, 0.07f, 0.45f}, {280, 0.04f, 0.2f}}, 1.6f, 650);
+    Biquad rattle(Biquad::BandPass, 2300, 4);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const float t = float(i) / kRate;
+        b[i] += 0.9f * rattle((r.uniform() < 0.02f ? r.noise() : 0.0f) * std::exp(-t / 0.09f));
+    }
+    for (int i = 0; i < 5; ++i)
+        noiseHit(b, r, 0.012f + 0.03f * r.uniform(), r.range(0.002f, 0.005f), Biquad(Biquad::BandPass, r.range(1200, 3200), 3),
+                 r.range(0.15f, 0.35f));
+}
+
 void objectFall(Buffer& b, Rng& r, float len) {
     knock(b, r, 0.01f, {{85, 0.12f, 1.0f}, {150, 0.08f, 0.6f}, {290, 0.05f, 0.4f}}, 1.5f, 1100);
     knock(b, r, 0.18f, {{120, 0.06f, 0.4f}, {330, 0.03f, 0.2f}}, 0.8f, 1600);
@@ -1017,6 +1031,7 @@ const std::vector<Recipe>& recipes() {
             {"baby_cry", babyCry},
             {"baby_laugh", babyLaugh},
             {"door_smash", drawn({"smash", 0, 1.7f, doorSmash, {0.9f, 0.002f, 0.15f}})},
+            {"door_bash", drawn({"bash", 0, 0.9f, doorBash, {0.85f, 0.002f, 0.12f}})},
             {"object_fall", drawn({"fall", 0, 1.2f, objectFall, {0.85f, 0.002f, 0.12f}})},
             {"painting_fall", drawn({"painting", 0, 1.3f, paintingFall, {0.8f, 0.004f, 0.1f}})},
             {"cockroach_scuttle", drawn({"roach", 0, 1.8f, cockroachScuttle, {0.55f, 0.004f, 0.05f}})},

@@ -47,6 +47,7 @@
 //   baby_laugh              a baby's giggle, slightly too slow
 // The house and the light:
 //   door_smash              a door battered through: thump, splinters, debris
+//   door_bash               one blow on a shut door: a dull boom, the latch rattling, a crack
 //   object_fall             something heavy (a painting, a shelf) crashing to the floor
 //   painting_fall           a painting scraping off the wall, its frame hitting the floor, the glass breaking
 //   cockroach_scuttle       cockroaches running over boards: bursts of tiny dry ticks
