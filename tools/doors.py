@@ -22,6 +22,9 @@ OPEN_ANGLE = 92
 STOP_DEPTH = 0.6
 # The hit volume on a leaf, this deep through it: the crawler's hand reaches it only when it lunges.
 HIT_DEPTH = 0.12
+# The volume either side of a doorway that tells the monster it is at the door: short of the far wall
+# of a hall, so two doors facing each other across it never share the monster.
+TRIGGER_DEPTH = 1.1
 # Wooden doors can be battered down; the iron ones, the front door and the boarded one cannot.
 BREAKABLE = {"room": 0, "cellar": 1}
 LEAF_H = 2.04
@@ -153,7 +156,7 @@ def breakable(name, leaf, kids, kind, w, side, width, texture):
         # The leaf's middle, a hand's depth either side, on the layer taps and eyes do not see.
         {"name": "Breakable", "layer": 2, "position": r([side * w / 2, LEAF_H / 2, 0]), "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": r([w - 0.04, LEAF_H, HIT_DEPTH]), "navigationStatic": False},
-            {"type": "MonsterHandHitDoor", "doorSmashLjud": "door_bash", "doorHealthHolder": "."},
+            {"type": "MonsterHandHitDoor", "doorSmashLjud": "door_bash", "doorHealthHolder": f"{at}/Leaf/Breakable"},
             {"type": "DoorHealth", "doorSmashLjud": "door_smash", "door": f"{at}/Leaf", "brokenDoor": f"{at}/Leaf/Broken",
              "DoorStop": f"{at}/DoorStop", "Trigger": f"{at}/BreakTrigger"}]},
         {"name": "Broken", "active": False, "components": [
@@ -163,7 +166,7 @@ def breakable(name, leaf, kids, kind, w, side, width, texture):
              {"type": "MeshRenderer", "mesh": f"door_wreck:{sx}x{side}x{BREAKABLE[kind]}", "mainTexture": texture,
               "color": paint}]}]}]
     kids.append({"name": "BreakTrigger", "layer": 2, "position": [0, 0.6, 0], "components": [
-        {"type": "BoxCollider", "isTrigger": True, "size": r([width + 0.3, 1.2, 2.4]), "navigationStatic": False},
+        {"type": "BoxCollider", "isTrigger": True, "size": r([width + 0.3, 1.2, TRIGGER_DEPTH]), "navigationStatic": False},
         {"type": "breakDoorTrigger"}]})
 
 

@@ -341,17 +341,18 @@ def wardrobe():
                 {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-30, 0]},
                 {"type": "Text", "text": "Pull the doors shut", "fontSize": 34, "bold": True,
                  "color": [0.95, 0.92, 0.86, 0.92], "alignment": "MiddleCenter", "raycastTarget": False}]}]}]}
-    # The monster's way in: the front is shut to routes while the doors stand, and its hand feels them.
-    stops = [{"name": f"DoorStop{k}", "position": r([sx * w / 4, 1.0, front]), "components": [
-        {"type": "NavMeshObstacle", "size": [round(w / 2, 3), 2.0, 0.6], "carving": True}]} for k, sx in (("H", 1), ("V", -1))]
+    # The monster's way in: routes stop short of the front while the doors stand, at arm's length, so
+    # its swing meets the wood (and not the one hidden behind it); its hand feels them there.
+    stops = [{"name": f"DoorStop{k}", "position": r([sx * w / 4, 1.0, front + 0.1]), "components": [
+        {"type": "NavMeshObstacle", "size": [round(w / 2, 3), 2.0, 0.8], "carving": True}]} for k, sx in (("H", 1), ("V", -1))]
     battered = [
         {"name": "Breakable", "layer": 2, "position": r([0, 0.6, front + 0.6]), "components": [
             {"type": "BoxCollider", "isTrigger": True, "size": r([w + 0.4, 1.2, 1.2]), "navigationStatic": False},
             {"type": "gardeDoorHealth", "doorSmashLjud": "door_smash", "door1": "./DoorH", "door2": "./DoorV",
              "brokenDoor1": "./DoorH/Broken", "brokenDoor2": "./DoorV/Broken", "closeGardeDoors": "./CloseControl",
              "DoorStop1": "./DoorStopH", "DoorStop2": "./DoorStopV", "Trigger": "./HandHit"}]},
-        {"name": "HandHit", "layer": 2, "position": r([0, 0.55, front + 0.1]), "components": [
-            {"type": "BoxCollider", "isTrigger": True, "size": r([w - 0.04, 0.9, 0.3]), "navigationStatic": False},
+        {"name": "HandHit", "layer": 2, "position": r([0, 0.55, front + 0.05]), "components": [
+            {"type": "BoxCollider", "isTrigger": True, "size": r([w - 0.04, 0.9, 0.2]), "navigationStatic": False},
             {"type": "monsterHandHitGardeDoor", "doorSmashLjud": "door_bash", "doorHealthHolder": "./Breakable"}]}]
     body = {"name": "Wardrobe", "components": [
         renderer("wardrobe", "aged_wood"),

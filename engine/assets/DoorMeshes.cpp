@@ -208,33 +208,44 @@ void splinter(MeshBuilder& b, Vector3 at, Vector3 dir, float width, float thick,
 std::shared_ptr<Mesh> brokenDoor(const std::string& name, float w, float h, float side, int kind) {
     MeshBuilder b;
     const Splintering k = splinteringOf(kind, h);
-    const uint32_t seed = 840 + uint32_t(kind);
+    const uint32_t seed = 840 + uint32_t(kind) + (side > 0 ? 0u : 7u);  // a pair of doors never breaks alike
     const float strip = 0.055f;
     const int rows = int(std::ceil(h / strip));
+    // The split runs up from a third of the leaf near the foot to over half at the top, ragged, with a
+    // bite torn out where the blows landed at the monster's height.
+    std::vector<float> reach(static_cast<size_t>(rows));
+    float sound = w;  // the leaf is whole up to here at every height
+    for (int i = 0; i < rows; ++i) {
+        const float ym = (float(i) + 0.5f) * strip;
+        float x = w * (0.3f + 0.26f * ym / h) + 0.09f * (hashUnit(i, 1, seed) - 0.5f);
+        if (ym > 0.25f && ym < 0.6f) x -= 0.12f * std::sin((ym - 0.25f) / 0.35f * kPi);
+        reach[size_t(i)] = std::clamp(x, k.stile + 0.05f, w * 0.8f);
+        sound = std::min(sound, reach[size_t(i)]);
+    }
+    sound -= 0.02f;
+    auto span = [&](float a, float c, float y0, float y1, float depth, const Color& col) {
+        if (c - a < 0.001f) return;
+        b.box({std::min(side * a, side * c), y0, -depth / 2}, {std::max(side * a, side * c), y1, depth / 2}, col);
+    };
+    // What held: the hinge stile, the panels and the rails across them, each one piece.
+    if (k.stile > 0) span(0, k.stile, 0, h, k.thick, tone(k.face, 0.97f));
+    span(k.stile, sound, 0, h, k.panel, tone(k.face, 0.93f));
+    for (const Vector2& r : k.rails) span(k.stile, sound, r.x, std::min(h, r.y), k.thick, tone(k.face, 1.0f));
+    // What tore: the ragged margin, row by row, its end bare wood with slivers standing out of it.
     for (int i = 0; i < rows; ++i) {
         const float y0 = float(i) * strip, y1 = std::min(h, y0 + strip), ym = (y0 + y1) / 2;
-        // The split runs up from a third of the leaf near the foot to over half at the top, ragged, with
-        // a bite torn out where the blows landed at the monster's height.
-        float reach = w * (0.3f + 0.26f * ym / h) + 0.09f * (hashUnit(i, 1, seed) - 0.5f);
-        if (ym > 0.25f && ym < 0.6f) reach -= 0.12f * std::sin((ym - 0.25f) / 0.35f * kPi);
-        reach = std::clamp(reach, k.stile + 0.03f, w * 0.8f);
+        const float end = reach[size_t(i)];
         bool rail = false;
         for (const Vector2& r : k.rails) rail = rail || (ym >= r.x && ym <= r.y);
         const float t = rail ? k.thick : k.panel;
-        const Color face = tone(k.face, 0.95f + 0.08f * hashUnit(i, 2, seed));
-        auto span = [&](float a, float c, float depth, const Color& col) {
-            b.box({std::min(side * a, side * c), y0, -depth / 2}, {std::max(side * a, side * c), y1, depth / 2}, col);
-        };
-        if (k.stile > 0) span(0, k.stile, k.thick, face);
-        span(k.stile, reach, t, face);
-        // The torn end shows bare wood, and slivers stand out of it.
-        span(reach, reach + 0.006f, t * 0.9f, k.core);
+        span(sound, end, y0, y1, t, tone(k.face, rail ? 1.0f : 0.93f));
+        span(end, end + 0.006f, y0, y1, t * 0.9f, k.core);
         const int slivers = 1 + int(hashUnit(i, 3, seed) * 2.5f);
         for (int n = 0; n < slivers; ++n) {
             const float len = 0.03f + 0.11f * hashUnit(i, 10 + n, seed);
             const float y = y0 + strip * (0.2f + 0.6f * hashUnit(i, 20 + n, seed));
             const float tilt = 0.5f * (hashUnit(i, 30 + n, seed) - 0.5f);
-            splinter(b, {side * (reach + 0.004f), y, t * (hashUnit(i, 40 + n, seed) - 0.5f) * 0.6f},
+            splinter(b, {side * (end + 0.004f), y, t * (hashUnit(i, 40 + n, seed) - 0.5f) * 0.6f},
                      Vector3(side * len, len * tilt, 0), 0.012f + 0.01f * hashUnit(i, 50 + n, seed), t * 0.6f,
                      tone(k.core, 0.8f + 0.25f * hashUnit(i, 60 + n, seed)));
         }

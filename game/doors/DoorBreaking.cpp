@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/antagonists/AIfollow.h"
@@ -24,8 +25,11 @@ void setActive(const hex::Ref<hex::SceneObject>& o, bool on) {
 }
 
 void landBlow(const hex::Behaviour& volume, const hex::Collider& other, std::string_view hand, int* health,
-              int damage, const hex::Asset<hex::AudioClip>& smash) {
+              int damage, const hex::Asset<hex::AudioClip>& smash, double& lastBlow) {
     if (!other.object().compareTag(hand)) return;
+    const double now = volume.time().time;
+    if (now - lastBlow < kOneSwing) return;
+    lastBlow = now;
     if (health) *health -= damage;
     sound::atPosition(volume, smash);
 }

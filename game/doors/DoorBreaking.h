@@ -25,9 +25,14 @@ void hideWholeDoor(hex::SceneObject* door);
 /// Activates or deactivates the object a field names, if it is still there.
 void setActive(const hex::Ref<hex::SceneObject>& o, bool on);
 
-/// One blow: when `other` is the hand tagged `hand`, `health` (if there is one) loses `damage` and the
-/// smash plays once at the hit volume, whether or not the door still stands.
+/// A hand that swings through the wood and back comes into the hit volume twice in one swing: an entry
+/// this soon after the last blow is the same blow. A new swing starts about every two seconds.
+constexpr double kOneSwing = 0.6;
+
+/// One blow: when `other` is the hand tagged `hand` and no blow landed in the last `kOneSwing` seconds
+/// (`lastBlow` is when the last one did), `health` (if there is one) loses `damage` and the smash plays
+/// once at the hit volume, whether or not the door still stands.
 void landBlow(const hex::Behaviour& volume, const hex::Collider& other, std::string_view hand, int* health,
-              int damage, const hex::Asset<hex::AudioClip>& smash);
+              int damage, const hex::Asset<hex::AudioClip>& smash, double& lastBlow);
 
 }  // namespace game::doors

@@ -10,7 +10,7 @@ namespace game {
 void MonsterHandHitDoor::onTriggerEnter(hex::Collider& other) {
     auto* health = componentOn<DoorHealth>(doorHealthHolder);
     doors::landBlow(*this, other, tags("monsterHandDoor"), health ? &health->doorHealth : nullptr, kBlow,
-                    doorSmashLjud);
+                    doorSmashLjud, lastBlow_);
 }
 
 HEX_REGISTER(MonsterHandHitDoor, Behaviour)

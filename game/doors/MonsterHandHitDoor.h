@@ -17,6 +17,9 @@ public:
     HEX_FIELD(hex::Ref<hex::SceneObject>, doorHealthHolder);
 
     void onTriggerEnter(hex::Collider& other) override;
+
+private:
+    double lastBlow_ = -1e9;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 
 void monsterHandHitGardeDoor::onTriggerEnter(hex::Collider& other) {
     auto* health = componentOn<gardeDoorHealth>(doorHealthHolder);
-    doors::landBlow(*this, other, tags("monsterHand"), health ? &health->doorHealth : nullptr, kBlow, doorSmashLjud);
+    doors::landBlow(*this, other, tags("monsterHand"), health ? &health->doorHealth : nullptr, kBlow, doorSmashLjud, lastBlow_);
 }
 
 HEX_REGISTER(monsterHandHitGardeDoor, Behaviour)

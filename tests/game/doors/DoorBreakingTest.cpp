@@ -126,12 +126,19 @@ protected:
         body->transform().setPosition(at);
         frames(3);
     }
-    /// One swing of the arm into the wood and back.
-    void blow() {
+    /// The arm into the wood and back; counts the blows heard.
+    void strike() {
+        const int before = sounded("door_bash");
         hand->transform().setLocalPosition(kHandOnDoor);
         frames(3);
+        bashes += sounded("door_bash") - before;
         hand->transform().setLocalPosition(kHandBack);
         frames(3);
+    }
+    /// A whole swing: the strike, and the wind-up of the next (the last one's sound has died away).
+    void blow() {
+        strike();
+        w.advance(1.0f);
     }
     void blows(int n) {
         for (int i = 0; i < n; ++i) blow();
@@ -155,6 +162,7 @@ protected:
     SceneObject* control = nullptr;
     game::DoorHealth* health = nullptr;
     game::gardeDoorHealth* garde = nullptr;
+    int bashes = 0;
 };
 
 struct Count {
@@ -175,7 +183,7 @@ TEST_P(BlowCounting, EachSwingIntoTheWoodCountsOnce) {
     const bool dead = c.wardrobe ? garde->doorDead : health->doorDead;
     EXPECT_EQ(left, c.health);
     EXPECT_EQ(dead, c.dead);
-    EXPECT_EQ(sounded("door_bash"), c.blows);
+    EXPECT_EQ(bashes, c.blows);
     EXPECT_EQ(broken->activeSelf(), c.dead);
     EXPECT_EQ(shown(door), !c.dead);
 }
@@ -200,23 +208,40 @@ TEST_F(DoorBreaking, AHandHeldInTheWoodIsOneBlowAndTheBodyIsNone) {
     EXPECT_TRUE(chaser->breakDoor);
 }
 
+TEST_F(DoorBreaking, AHandThroughTheWoodAndBackIsOneBlow) {
+    roomDoor();
+    moveMonster(kAtDoor);
+    // In at the near face, out at the far one, back in, back out: one swing.
+    for (Vector3 at : {kHandOnDoor, Vector3(0, 0, 1.2f), kHandOnDoor, kHandBack}) {
+        hand->transform().setLocalPosition(at);
+        frames(3);
+    }
+    EXPECT_EQ(health->doorHealth, 72);
+    EXPECT_EQ(sounded("door_bash"), 1);
+    w.advance(0.6f);
+    strike();
+    EXPECT_EQ(health->doorHealth, 54);
+}
+
 TEST_F(DoorBreaking, ARoomDoorBreaksOnceLetsTheMonsterGoAtOnceAndIsRemovedAfterTwoSeconds) {
     roomDoor();
     moveMonster(kAtDoor);
     EXPECT_TRUE(chaser->breakDoor);
-    blows(5);
+    blows(4);
+    strike();
     EXPECT_FALSE(chaser->breakDoor);
     EXPECT_FALSE(stop->activeSelf());
     EXPECT_FALSE(trigger->activeSelf());
     EXPECT_TRUE(broken->activeSelf());
     EXPECT_EQ(sounded("door_smash"), 1);
     // Blows on the wreck still land, for as long as the volume is there; the break does not run again.
-    blow();
+    w.advance(0.6f);
+    strike();
     EXPECT_EQ(health->doorHealth, -18);
     EXPECT_EQ(sounded("door_smash"), 1);
-    w.advance(1.7f);
+    w.advance(1.1f);
     EXPECT_NE(w.find("HandHit"), nullptr);
-    w.advance(0.3f);
+    w.advance(0.2f);
     EXPECT_EQ(w.find("HandHit"), nullptr);
     EXPECT_NE(w.find("Broken"), nullptr);
     EXPECT_FALSE(chaser->breakDoor);
@@ -226,7 +251,8 @@ TEST_F(DoorBreaking, AWardrobeHidesItsControlAtOnceAndHoldsTheMonsterForAnother1
     wardrobe();
     moveMonster(kAtDoor);
     EXPECT_TRUE(chaser->breakDoor);
-    blows(6);
+    blows(5);
+    strike();
     EXPECT_FALSE(control->activeSelf());
     EXPECT_FALSE(stop->activeSelf());
     EXPECT_FALSE(stop2->activeSelf());
@@ -237,7 +263,7 @@ TEST_F(DoorBreaking, AWardrobeHidesItsControlAtOnceAndHoldsTheMonsterForAnother1
     w.advance(1.5f);
     EXPECT_TRUE(chaser->breakDoor);
     EXPECT_NE(w.find("BreakTrigger"), nullptr);
-    w.advance(0.3f);
+    w.advance(0.2f);
     EXPECT_FALSE(chaser->breakDoor);
     EXPECT_EQ(w.find("BreakTrigger"), nullptr);
 }
