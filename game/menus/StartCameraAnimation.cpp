@@ -34,7 +34,7 @@ void StartCameraAnimation::start() {
 }
 
 hex::Routine StartCameraAnimation::intro() {
-    controlsOn(false);
+    setControls(false);
     if (auto* anim = componentOn<hex::Animation>(cameraAnim)) anim->play(kFlightClip);
     startRoutine(spiderWalk());
     co_await wait(kSkipShownAfter);
@@ -43,7 +43,7 @@ hex::Routine StartCameraAnimation::intro() {
     setActive(cameraAnim, false);
     // After a skip the player has had control for a while: something may have hidden a control since
     // (a scare, a wardrobe, death), and it must stay hidden.
-    if (!skipButtonPressed) controlsOn(true);
+    if (!skipButtonPressed) setControls(true);
     setActive(skipButton, false);
     log("intro: control to the player");
 }
@@ -58,12 +58,12 @@ hex::Routine StartCameraAnimation::spiderWalk() {
 void StartCameraAnimation::SkipIntro() {
     skipButtonPressed = true;
     setActive(cameraAnim, false);
-    controlsOn(true);
+    setControls(true);
     destroySpider();
     log("intro: skipped");
 }
 
-void StartCameraAnimation::controlsOn(bool on) {
+void StartCameraAnimation::setControls(bool on) {
     for (const auto* o : {&player, &optionButton, &keyPlate, &healthMeter, &joystick, &touchArea, &keyCounter})
         setActive(*o, on);
 }

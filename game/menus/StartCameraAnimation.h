@@ -45,7 +45,7 @@ private:
     hex::Routine intro();
     hex::Routine spiderWalk();
     /// The player, then the controls and displays, in the order a player sees them come.
-    void controlsOn(bool on);
+    void setControls(bool on);
     void destroySpider();
     void changeView(float fovRate, float speedRate);
 };
