@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
@@ -70,6 +71,11 @@ TEST_F(IntroFlight, LastsTheIntroAndStartsAndEndsUnderCover) {
     EXPECT_EQ(clip->wrap, WrapMode::Once);
     EXPECT_NEAR(veil->sample(0).x, 0, 1e-4);  // the level's own fade from black covers the start
     EXPECT_NEAR(veil->sample(21).x, 0, 1e-4);
+    // Every track finds what it moves and every event (the creak) a behaviour that answers it.
+    const std::vector<std::string> problems = rig->getComponent<Animation>()->problems();
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
+    ASSERT_EQ(clip->events.size(), 1u);
+    EXPECT_EQ(clip->events[0].function, "creakBelow");
 }
 
 TEST_F(IntroFlight, TheEyeKeepsClearOfEverythingSolid) {
