@@ -3,13 +3,15 @@
 // the real pointer path) and turns and tilts with the look pad. Reports the median, mean and 99th
 // percentile of Engine::frame. Budget: 0.25 ms median.
 //
-//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard] [stalkers|monster]
+//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard] [stalkers|monster|hunt]
 //
 // "stalkers": the ghost girl and the second stalker are brought into the hall in front of the player,
 // who stands looking at them, so both test the view cone and their sight lines every frame and drain
 // the health (filled up again between frames, outside the timing, so the level runs on).
 // "monster": the baby monster is let loose at Nav1 as the player starts walking, and patrols (and chases
 // when it sees the player) through the measured frames.
+// "hunt": all of it at once, the stand-off with both stalkers, the baby let loose at Nav1 and the tall
+// one from the upper hall, both patrolling and chasing (the tall one near sends the ghost girl away).
 //
 // Data dir: $HEXHOUSE_DATA, else the build's scenes folder.
 #include <chrono>
@@ -79,10 +81,11 @@ const std::vector<Leg> kWalk = {
 int main(int argc, char** argv) {
     const double playSeconds = argc > 1 ? std::atof(argv[1]) : 60.0;
     const std::string difficulty = argc > 2 ? argv[2] : "medium";
-    const bool stalkers = argc > 3 && std::string(argv[3]) == "stalkers";
-    const bool monster = argc > 3 && std::string(argv[3]) == "monster";
+    const bool hunt = argc > 3 && std::string(argv[3]) == "hunt";
+    const bool stalkers = hunt || (argc > 3 && std::string(argv[3]) == "stalkers");
+    const bool monster = hunt || (argc > 3 && std::string(argv[3]) == "monster");
     if (argc > 3 && !stalkers && !monster) {
-        std::fprintf(stderr, "level_sim: the third argument can only be \"stalkers\" or \"monster\"\n");
+        std::fprintf(stderr, "level_sim: the third argument can only be \"stalkers\", \"monster\" or \"hunt\"\n");
         return 2;
     }
     if (!(playSeconds > 0)) {
@@ -150,6 +153,12 @@ int main(int argc, char** argv) {
         if (const hex::SceneObject* nav1 = engine.scenes().find("Nav1")) baby->transform().setPosition(nav1->transform().position());
         baby->setActive(true);
     }
+    hex::SceneObject* tall = hunt ? engine.scenes().find("Bigbaby", true) : nullptr;
+    if (hunt && !tall) {
+        std::fprintf(stderr, "level_sim: the level has no Bigbaby\n");
+        return 1;
+    }
+    if (tall) tall->setActive(true);
     int chaseFrames = 0;
     const hex::Vector3 from = player ? player->transform().position() : hex::Vector3(0);
 

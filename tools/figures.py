@@ -346,7 +346,8 @@ def bigbaby():
         # The long arm drags: it swings late and wide.
         track(body + "/ArmR", "euler", [(0, e(-4, 0, 8)), (T * 0.3, e(-10, 0, 9)), (T * 0.8, e(10, 0, 6)), (T, e(-4, 0, 8))]),
     ], events=[(0.0, "step"), (T * 0.5, "step")])
-    attack = clip("attack", 1.4, "once", [
+    # It swings on for as long as it stands over the player: its chaser starts a swing only once.
+    attack = clip("attack", 1.4, "loop", [
         track(body, "euler", [(0, e(6)), (0.4, e(-4, 12, 0)), (0.6, e(22, -14, 0)), (0.75, e(18, -10, 0)), (1.4, e(6))]),
         track(body + "/ArmR", "euler", [(0, e(-2, 0, 6)), (0.4, e(60, 0, 30)), (0.6, e(-95, 0, -10)),
                                          (0.75, e(-80, 0, -6)), (1.4, e(-2, 0, 6))]),
