@@ -270,18 +270,31 @@ TEST_F(DoorBreaking, AWardrobeHidesItsControlAtOnceAndHoldsTheMonsterForAnother1
 
 // Every way the cause of the flag can end: the monster walking off, the volume switched off or removed
 // under it, the monster switched off, the wardrobe removed before its timer let go.
-enum class Ending { WalksOff, TriggerOff, TriggerDestroyed, MonsterOff, WardrobeGoneMidBreak };
+enum class Ending { WalksOff, TriggerOff, TriggerDestroyed, MonsterOff, WardrobeGoneMidBreak, ListenerFirstOff };
 
 class FlagEnds : public DoorBreaking, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(FlagEnds, TheDoorFlagIsClearedWhenItsCauseEnds) {
     const Ending e = GetParam();
     e == Ending::WardrobeGoneMidBreak ? wardrobe() : roomDoor();
+    if (e == Ending::ListenerFirstOff) {
+        // A volume whose behaviour comes before its collider: switched off, the behaviour is off before
+        // the collider's exit goes out, so no exit reaches it.
+        w.scene().destroy(*trigger);
+        trigger = &w.make("Volume", {0, 0.5f, 0}, [&](SceneObject& o) {
+            o.addComponent<game::breakDoorTrigger>()->monster.reset(chaserObject);
+            auto* c = o.addComponent<BoxCollider>();
+            c->size = Vector3(1.6f, 1, 2.4f);
+            c->isTrigger = true;
+        });
+        moveMonster(kAway);
+    }
     moveMonster(kAtDoor);
     ASSERT_TRUE(chaser->breakDoor);
     switch (e) {
         case Ending::WalksOff: moveMonster(kAway); break;
-        case Ending::TriggerOff: trigger->setActive(false); break;
+        case Ending::TriggerOff:
+        case Ending::ListenerFirstOff: trigger->setActive(false); break;
         case Ending::TriggerDestroyed: w.scene().destroy(*trigger); break;
         case Ending::MonsterOff: body->setActive(false); break;
         case Ending::WardrobeGoneMidBreak:
@@ -303,7 +316,8 @@ TEST_P(FlagEnds, TheDoorFlagIsClearedWhenItsCauseEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Causes, FlagEnds,
                          ::testing::Values(Ending::WalksOff, Ending::TriggerOff, Ending::TriggerDestroyed,
-                                           Ending::MonsterOff, Ending::WardrobeGoneMidBreak));
+                                           Ending::MonsterOff, Ending::WardrobeGoneMidBreak,
+                                           Ending::ListenerFirstOff));
 
 TEST_F(DoorBreaking, ADoorDestroyedMidBlowOnlyLosesTheBlow) {
     roomDoor();
