@@ -6,8 +6,7 @@ namespace game {
 
 namespace {
 // Tags the level gives its objects before any behaviour here reads them: the floors the ghost walks
-// on and the ghost girl. Each moves into the list of the class
-// that compares it when that arrives.
+// on and the ghost girl. Each moves into the list of the class that compares it when that arrives.
 const char* const kCarriedByTheLevel[] = {"Terrain", "hexmorra"};
 }  // namespace
 
