@@ -18,8 +18,13 @@ GROUND, UPPER, CELLAR = 0.0, 2.85, -2.6
 H0, H1 = 50.8, 53.2
 INNER, OUTER, CELL_WALL = 0.12, 0.25, 0.24
 OPEN_ANGLE = 92
-# The carving stop across a shut doorway, this deep: the monster's face stays this side of the wood.
-STOP_DEPTH = 0.6
+# The carving stop across a shut doorway, this deep: routes end about 0.85 m from the wood (the depth's
+# half and the monster's radius), so the crawler's lunge brings its hand and face just to the door and
+# not through it. The kitchen door faces the living room's across the hall: two deep stops there leave
+# the bake's floor in pieces a route cannot cross, so it keeps a shallow one (the monster's face reaches
+# into its wood).
+STOP_DEPTH = 1.0
+SHALLOW_STOP = {"KitchenDoor": 0.6}
 # The hit volume on a leaf, this deep through it: the crawler's hand reaches it only when it lunges.
 HIT_DEPTH = 0.12
 # The volume either side of a doorway that tells the monster it is at the door: short of the far wall
@@ -132,7 +137,7 @@ def door(row):
         leaf["tag"] = "doorOpen" if open_ else tag
     kids = [leaf,
             {"name": "DoorStop", "position": [0, 0.9, 0], "components": [
-                {"type": "NavMeshObstacle", "size": r([width, 2.2, STOP_DEPTH]), "carving": True}]}]
+                {"type": "NavMeshObstacle", "size": r([width, 2.2, SHALLOW_STOP.get(name, STOP_DEPTH)]), "carving": True}]}]
     if kind in BREAKABLE:
         breakable(name, leaf, kids, kind, w, side, width, texture)
     if kind == "boarded":
