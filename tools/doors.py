@@ -20,11 +20,12 @@ INNER, OUTER, CELL_WALL = 0.12, 0.25, 0.24
 OPEN_ANGLE = 92
 # The carving stop across a shut doorway, this deep: routes end about 0.85 m from the wood (the depth's
 # half and the monster's radius), so the crawler's lunge brings its hand and face just to the door and
-# not through it. The kitchen door faces the living room's across the hall: two deep stops there leave
-# the bake's floor in pieces a route cannot cross, so it keeps a shallow one (the monster's face reaches
-# into its wood).
+# not through it. Two keep a shallow one (the monster's face reaches into their wood): the kitchen
+# door, which faces the living room's across the hall, where two deep stops leave the bake's floor in
+# pieces a route cannot cross; and the study's, beside the stairwell, where the tall one must come right
+# up to the door for its hand to reach it.
 STOP_DEPTH = 1.0
-SHALLOW_STOP = {"KitchenDoor": 0.6}
+SHALLOW_STOP = {"KitchenDoor": 0.6, "StudyDoor": 0.6}
 # The hit volume on a leaf, this deep through it: the crawler's hand reaches it only when it lunges.
 HIT_DEPTH = 0.12
 # The volume either side of a doorway that tells the monster it is at the door: short of the far wall
