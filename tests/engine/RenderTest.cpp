@@ -2,6 +2,7 @@
 // screen math, which must hold without GL.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -285,6 +286,26 @@ TEST_F(RenderFixture, EachObjectIsLitByTheLightsNearItEvenBeyondEightInView) {
         Vector3 p = camera->worldToScreenPoint(b->object().transform().position() - Vector3(0, 0, 0.3f));
         EXPECT_GT(at(int(p.x), int(p.y)).luma(), 0.3f) << b->object().name() << " lies in the dark";
     }
+}
+
+TEST_F(RenderFixture, BrightnessLiftsTheDarkTonesOfTheSceneButNotTheInterfaceAndOneChangesNothing) {
+    darkRoom();
+    render->setAmbient(Color(0.15f, 0.15f, 0.15f, 1));
+    OverlayQuad q;
+    q.min = Vector2(0, 0);
+    q.max = Vector2(40, 40);
+    q.color = Color(0.2f, 0.2f, 0.2f, 1);
+    render->overlay().quads.push_back(q);
+    frame();
+    const Pixel wall = centre(), overlay = at(20, 20);
+    render->setBrightness(1.5f);
+    render->overlay().quads.push_back(q);
+    frame();
+    EXPECT_NEAR(centre().luma(), std::pow(wall.luma(), 1 / 1.5f), 0.02f);
+    EXPECT_NEAR(at(20, 20).luma(), overlay.luma(), 0.01f) << "the interface keeps its own tones";
+    render->setBrightness(1);
+    frame();
+    EXPECT_NEAR(centre().luma(), wall.luma(), 0.002f);
 }
 
 TEST_F(RenderFixture, ScriptGlobalReadsAndWritesTheAmbientColour) {

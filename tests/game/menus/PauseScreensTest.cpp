@@ -293,7 +293,12 @@ TEST(QuitDialogue, TheBackKeyIsLeftAloneBeforeControlOnTheRoadToTheMenuAndAfterD
     const Case cases[] = {
         {"black screen before the advertisement", [](QuitDialogue& q) { q.ads->toMainMenu(); }},
         {"advertisement decided", [](QuitDialogue& q) { q.ads->showingAds = true; }},
-        {"holder road", [](QuitDialogue& q) { q.holder->setActive(true); }},
+        {"holder road",
+         [](QuitDialogue& q) {
+             // Already acted (an advertisement on screen), so it loads nothing under the test.
+             q.holder->getComponent<game::ShowAds>()->showingAds = true;
+             q.holder->setActive(true);
+         }},
         {"dead", [](QuitDialogue& q) { q.health->deadPlayer = true; }},
         {"before the player has control", [](QuitDialogue& q) { q.health->object().setActive(false); }},
     };
