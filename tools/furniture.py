@@ -117,9 +117,10 @@ def drawer_mesh(w, h, depth):
 def television():
     cab_w, cab_d = 1.4, 0.45
     kids = [piece("Set", "crt_television", "aged_wood"),
-            # Switched off: dark curved glass with a faint grey sheen the flashlight picks up.
-            part("TelevisionScreen", [-0.085, 0.79, 0.205], [0.5, 0.42, 0.04], "white", [0.06, 0.065, 0.075, 1],
-                 mesh="sphere:16", emission=[0.018, 0.022, 0.03, 1])]
+            # Switched off: dark curved glass with a faint grey sheen the flashlight picks up; a picture
+            # set as its texture shows the right way round.
+            part("TelevisionScreen", [-0.085, 0.79, 0.213], [0.5, 0.42, 0.02], "screen_dark",
+                 mesh="screen_glass", emission=[0.018, 0.022, 0.03, 1])]
     return "Television", "stands on its origin, faces +z; a low cabinet with an old set on it, screen off", \
         root("Television", [cab_w, 1.08, cab_d], [0, 0.54, 0], kids, draw=("tv_cabinet", "aged_wood"))
 
@@ -129,8 +130,8 @@ def computer_desk():
     kids = [piece("Computer", "computer", "enamel"),
             group("Monitor", [-0.05, top, -0.17], [
                 piece("Case", "crt_monitor", "enamel"),
-                part("ComputerScreen", [0, 0.24, 0.045], [0.32, 0.25, 0.03], "white", [0.06, 0.065, 0.075, 1],
-                     mesh="sphere:16", emission=[0.018, 0.022, 0.03, 1])])]
+                part("ComputerScreen", [0, 0.24, 0.059], [0.32, 0.25, 0.02], "screen_dark",
+                     mesh="screen_glass", emission=[0.018, 0.022, 0.03, 1])])]
     return "ComputerDesk", "stands on its origin, faces +z (the user sits on the +z side)", \
         root("ComputerDesk", [w, top, d], [0, top / 2, 0], kids, draw=("computer_desk", "aged_wood"))
 

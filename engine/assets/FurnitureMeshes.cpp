@@ -593,6 +593,32 @@ std::shared_ptr<Mesh> washbasin() {
     return finishGrounded(b, "washbasin");
 }
 
+// The face of a picture tube: a rectangle 1 x 1 in x-y bowed out toward +z (by 0.5 at its middle, 0 at
+// its edges), the picture laid over it the right way round for whoever looks at it from the front.
+std::shared_ptr<Mesh> screenGlass() {
+    const int nx = 12, ny = 10;
+    auto mesh = std::make_shared<Mesh>();
+    Mesh& m = *mesh;
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i) {
+            const float u = static_cast<float>(i) / nx, v = static_cast<float>(j) / ny;
+            const float x = u - 0.5f, y = v - 0.5f;
+            const float fx = 1 - 4 * x * x, fy = 1 - 4 * y * y;
+            m.positions.push_back({x, y, 0.5f * fx * fy});
+            // The slope of the bow, for the normal: d z / d x and d z / d y.
+            const Vector3 n(4 * x * fy, 4 * y * fx, 1);
+            m.normals.push_back(glm::normalize(n));
+            m.uvs.push_back({1 - u, v});  // seen from +z, x runs to the left
+        }
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const uint32_t a = j * (nx + 1) + i, b = a + 1, c = a + nx + 1, d = c + 1;
+            m.indices.insert(m.indices.end(), {a, d, b, a, c, d});
+        }
+    m.name = "screen_glass";
+    return mesh;
+}
+
 // ---- living room: the old television on its cabinet ----
 
 std::shared_ptr<Mesh> tvCabinet() {
@@ -908,7 +934,7 @@ std::shared_ptr<Mesh> makeFurnitureMesh(const std::string& name) {
         {"kitchen_fittings", kitchenFittings}, {"wall_units", wallUnits}, {"bathtub", bathtub},
         {"toilet", toilet},      {"washbasin", washbasin},      {"tv_cabinet", tvCabinet},
         {"crt_television", crtTelevision}, {"computer_desk", computerDesk}, {"computer", computer},
-        {"crt_monitor", crtMonitor}, {"baby_bed", babyBedFrame}, {"baby_bed_linen", babyBedLinen},
+        {"crt_monitor", crtMonitor}, {"screen_glass", screenGlass}, {"baby_bed", babyBedFrame}, {"baby_bed_linen", babyBedLinen},
         {"doll", doll},          {"picture_frame", pictureFrame}, {"mirror_frame", mirrorFrame},
         {"crate", crate},        {"display_cabinet", displayCabinet}, {"display_china", displayChina},
         {"hall_table", hallTable}, {"covered_chair", coveredChair}, {"floor_lamp", floorLamp},

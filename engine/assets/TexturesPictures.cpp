@@ -240,7 +240,9 @@ std::shared_ptr<Texture> nightSky() {
     return p.toTexture("night_sky", false);
 }
 
-std::shared_ptr<Texture> portrait() {
+// The portrait's canvas; `sitter` false leaves a torn, dark hollow where her head was, for the painting
+// whose head leans out of it (the head itself is a model set in front of the hollow).
+Painter paintPortrait(bool sitter) {
     const int W = 192, H = 256;
     Painter p(W, H);
     const SampledField brush = fbmField(64, 64, 341, 4, 5);
@@ -253,19 +255,132 @@ std::shared_ptr<Texture> portrait() {
     ellipse(p, cx, H * 0.36f, W * 0.22f, H * 0.05f, rgb(14, 12, 14), 3.0f);   // shoulders
     trapezoid(p, cx, H * 0.36f, W * 0.11f, H * 0.47f, W * 0.09f, rgb(170, 160, 140));  // neck
     ellipse(p, cx, H * 0.38f, W * 0.055f, H * 0.02f, rgb(120, 110, 96, 0.6f), 3.0f);   // collar shadow
-    ellipse(p, cx - W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);  // hair
-    ellipse(p, cx + W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);
-    ellipse(p, cx, H * 0.63f, W * 0.19f, H * 0.15f, rgb(22, 15, 10), 3.0f);
-    ellipse(p, cx, H * 0.575f, W * 0.14f, H * 0.12f, rgb(196, 184, 160), 2.0f);        // face
-    ellipse(p, cx, H * 0.66f, W * 0.15f, H * 0.04f, rgb(22, 15, 10), 2.0f);            // parting
-    for (int side = -1; side <= 1; side += 2) {
-        ellipse(p, cx + side * W * 0.055f, H * 0.59f, W * 0.04f, H * 0.02f, rgb(90, 70, 60, 0.6f), 4.0f);
-        ellipse(p, cx + side * W * 0.055f, H * 0.585f, W * 0.025f, H * 0.016f, Color(0, 0, 0, 1), 1.2f);
+    if (sitter) {
+        ellipse(p, cx - W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);  // hair
+        ellipse(p, cx + W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);
+        ellipse(p, cx, H * 0.63f, W * 0.19f, H * 0.15f, rgb(22, 15, 10), 3.0f);
+        ellipse(p, cx, H * 0.575f, W * 0.14f, H * 0.12f, rgb(196, 184, 160), 2.0f);        // face
+        ellipse(p, cx, H * 0.66f, W * 0.15f, H * 0.04f, rgb(22, 15, 10), 2.0f);            // parting
+        for (int side = -1; side <= 1; side += 2) {
+            ellipse(p, cx + side * W * 0.055f, H * 0.59f, W * 0.04f, H * 0.02f, rgb(90, 70, 60, 0.6f), 4.0f);
+            ellipse(p, cx + side * W * 0.055f, H * 0.585f, W * 0.025f, H * 0.016f, Color(0, 0, 0, 1), 1.2f);
+        }
+        ellipse(p, cx, H * 0.515f, W * 0.03f, H * 0.004f, rgb(80, 40, 36), 1.2f);  // thin, unsmiling mouth
+    } else {
+        // Torn through to the dark behind the canvas: ragged edges, curled flaps of paint, a smear of
+        // the pale face dragged down the dress.
+        const SampledField rag(64, 64, [](float u, float v) { return valueNoise(u * 14, v * 14, 345); });
+        p.each([&](float u, float v, Color& c) {
+            const float d = dist2d((u - 0.5f) / 0.2f, (v - 0.59f) / 0.19f) + 0.35f * (rag.at(u, v) - 0.5f);
+            const float hole = 1.0f - smooth01(0.9f, 1.0f, d);
+            const float lip = std::exp(-sq((d - 1.02f) * 14.0f));
+            c = mix(c, rgb(150, 138, 112), lip * 0.55f);  // the canvas's torn, pale edge
+            c = mix(c, rgb(3, 2, 2), hole);
+        });
+        for (int k = 0; k < 5; ++k) {
+            const float sx = cx + (hashUnit(k, 1, 347) - 0.5f) * W * 0.16f;
+            strand(p, {sx, H * 0.44f}, {sx + (hashUnit(k, 2, 347) - 0.5f) * 8.0f, H * (0.2f + 0.1f * hashUnit(k, 3, 347))},
+                   3.5f, rgb(150, 140, 120, 0.5f), 349 + k, 4.0f);
+        }
     }
-    ellipse(p, cx, H * 0.515f, W * 0.03f, H * 0.004f, rgb(80, 40, 36), 1.2f);  // thin, unsmiling mouth
     ageVarnish(p, 343, 0.5f);
     gildedFrame(p, 14);
-    return p.toTexture("painting_portrait", false);
+    return p;
+}
+
+std::shared_ptr<Texture> portrait() { return paintPortrait(true).toTexture("painting_portrait", false); }
+std::shared_ptr<Texture> portraitTorn() { return paintPortrait(false).toTexture("painting_portrait_torn", false); }
+
+// An old picture tube's look over a 4:3 picture: scan lines, snow, a brighter bar rolling through, a
+// few lines torn sideways, and the tube's corners dark.
+void tubeLook(Painter& p, float snow, uint32_t seed) {
+    const int W = p.width(), H = p.height();
+    Painter torn = p;
+    for (int y = 0; y < H; ++y) {
+        const float band = valueNoise(y * 0.09f, 0.5f, seed);
+        const int shift = band > 0.78f ? static_cast<int>((band - 0.78f) * 90.0f) : 0;
+        for (int x = 0; x < W; ++x) torn.at(x, y) = p.at(std::min(W - 1, x + shift), y);
+    }
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float u = (x + 0.5f) / W, v = (y + 0.5f) / H;
+            Color c = torn.at(x, y);
+            const float grain = hashUnit(x, y, seed + 1) * 0.7f + hashUnit(x / 2, y, seed + 2) * 0.3f;
+            c = mix(c, Color(grain, grain, grain * 1.04f, 1), snow);
+            c = scaled(c, (y % 3 == 0) ? 0.62f : 1.0f);                               // scan lines
+            c = scaled(c, 1.0f + 0.35f * std::exp(-sq((v - 0.3f) * 9.0f)));           // the rolling bar
+            const float corner = dist2d((u - 0.5f) * 1.15f, v - 0.5f);
+            c = scaled(c, 1.0f - smooth01(0.42f, 0.62f, corner));
+            c.r = std::min(c.r, 1.0f), c.g = std::min(c.g, 1.0f), c.b = std::min(c.b, 1.0f), c.a = 1;
+            p.at(x, y) = c;
+        }
+}
+
+// A bald, pale face too close to the glass: gaunt, hollow black eyes, a long open mouth.
+void paintScreenFace(Painter& p, const Color& skinLight, const Color& skinDark, uint32_t seed) {
+    const int W = p.width(), H = p.height();
+    const float cx = 0.5f * W, cy = 0.5f * H, rx = 0.3f * W, ry = 0.48f * H;
+    const SampledField mottleF = fbmField(64, 64, seed, 4, 8);
+    p.each([&](float u, float v, Color& c) { c = mix(rgb(6, 7, 8), rgb(22, 24, 26), mottleF.at(u, v)); });
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const float dy = (y + 0.5f - cy) / ry;
+            const float narrow = dy < 0 ? 1.0f - 0.28f * dy * dy : 1.0f - 0.08f * dy;  // the chin draws in
+            const float dx = (x + 0.5f - cx) / (rx * narrow);
+            const float d = std::sqrt(dx * dx + dy * dy);
+            if (d > 1.05f) continue;
+            const float u = (x + 0.5f) / W, v = (y + 0.5f) / H;
+            Color skin = mix(skinDark, skinLight, mottleF.at(u * 2.0f, v * 2.0f));
+            skin = scaled(skin, 1.0f - 0.6f * d * d);
+            const float cheek = std::exp(-(sq((std::abs(u - 0.5f) - 0.17f) * 12) + sq((v - 0.4f) * 8)));
+            skin = scaled(skin, 1.0f - 0.45f * cheek);
+            p.blend(x, y, skin, 1.0f - smooth01(0.96f, 1.04f, d));
+        }
+    // Sunken sockets, not a pair: the left sags lower and wider. Dark runs down the cheeks below them.
+    for (int side = -1; side <= 1; side += 2) {
+        const float ex = cx + side * 0.12f * W, ey = (side < 0 ? 0.56f : 0.59f) * H;
+        const float grow = side < 0 ? 1.15f : 1.0f;
+        ellipse(p, ex, ey, 0.095f * W * grow, 0.13f * H * grow, rgb(30, 26, 30, 0.75f), 10.0f);
+        ellipse(p, ex, ey - 1, 0.058f * W * grow, 0.09f * H * grow, Color(0, 0, 0, 1), 3.0f);
+        for (int k = 0; k < 2; ++k)
+            strand(p, {ex + (k - 0.5f) * 7.0f, ey - 0.06f * H}, {ex + (k - 0.5f) * 9.0f, ey - (0.22f + 0.08f * k) * H},
+                   2.6f, rgb(20, 14, 16, 0.6f), seed + 11 + k + side * 5, 4.0f);
+    }
+    ellipse(p, cx - 4, 0.42f * H, 2.5f, 4.0f, rgb(10, 8, 9), 1.5f);  // nose slits
+    ellipse(p, cx + 4, 0.42f * H, 2.5f, 4.0f, rgb(10, 8, 9), 1.5f);
+    // The mouth hangs open, too long and a little to one side.
+    ellipse(p, cx + 3, 0.21f * H, 0.055f * W, 0.13f * H, rgb(40, 20, 24, 0.8f), 5.0f);
+    ellipse(p, cx + 4, 0.2f * H, 0.036f * W, 0.11f * H, Color(0, 0, 0, 1), 2.0f);
+}
+
+// The face on a tube: `dim` darkens it under the snow (the set left on after the face has gone).
+std::shared_ptr<Texture> tubePicture(const char* name, const Color& light, const Color& dark, uint32_t seed, float dim,
+                                     float snow) {
+    Painter p(256, 192);
+    paintScreenFace(p, light, dark, seed);
+    p.each([dim](float, float, Color& c) { c = scaled(c, dim); });
+    tubeLook(p, snow, seed + 2 + (snow > 0.5f ? 4 : 0));
+    return p.toTexture(name, false);
+}
+
+std::shared_ptr<Texture> screenFace() { return tubePicture("screen_face", rgb(218, 224, 226), rgb(120, 128, 134), 371, 1.0f, 0.22f); }
+// Snow with the face still faintly in it.
+std::shared_ptr<Texture> screenStatic() {
+    return tubePicture("screen_static", rgb(218, 224, 226), rgb(120, 128, 134), 371, 0.22f, 0.75f);
+}
+std::shared_ptr<Texture> monitorFace() { return tubePicture("monitor_face", rgb(196, 222, 232), rgb(70, 100, 120), 379, 1.0f, 0.15f); }
+
+// A picture tube switched off: near-black glass, a faint curved sheen, dust.
+std::shared_ptr<Texture> screenDark() {
+    Painter p(128, 96);
+    p.each([](float u, float v, Color& c) {
+        const float sheen = std::exp(-(sq((u - 0.32f) * 4.0f) + sq((v - 0.7f) * 6.0f) + 6.0f * (u - 0.32f) * (v - 0.7f)));
+        c = mix(rgb(10, 12, 12), rgb(36, 42, 44), 0.5f * sheen + 0.25f * hashUnit(static_cast<int>(u * 128),
+                                                                                     static_cast<int>(v * 96), 383));
+        c = scaled(c, 1.0f - 0.5f * smooth01(0.4f, 0.62f, dist2d((u - 0.5f) * 1.15f, v - 0.5f)));
+        c.a = 1;
+    });
+    return p.toTexture("screen_dark", false);
 }
 
 std::shared_ptr<Texture> landscape() {
@@ -346,7 +461,8 @@ std::shared_ptr<Texture> familyPhoto() {
 std::shared_ptr<Texture> makePictureTexture(const std::string& name) {
     static const std::map<std::string, std::function<std::shared_ptr<Texture>()>> makers = {
         {"ghost_face", ghostFace},         {"ghost_face_cutout", ghostFaceCutout}, {"night_sky", nightSky},   {"painting_portrait", portrait},
-        {"painting_landscape", landscape}, {"family_photo", familyPhoto},
+        {"painting_landscape", landscape}, {"family_photo", familyPhoto},  {"painting_portrait_torn", portraitTorn},
+        {"screen_face", screenFace},       {"screen_static", screenStatic},        {"monitor_face", monitorFace}, {"screen_dark", screenDark},
     };
     auto it = makers.find(name);
     return it == makers.end() ? nullptr : it->second();

@@ -638,6 +638,14 @@ ScriptHarness::Access ScriptHarness::access(const std::string& x) {
     const size_t dot = objectPartEnd(x);
     const std::string objPart = x.substr(0, dot);
     const std::string member = dot == std::string::npos ? "" : x.substr(dot + 1);
+    // Whether the object is there at all: a destroyed one is not, and naming it is no error here.
+    if (member == "exists") {
+        return {[this, objPart] {
+                    std::string unused;
+                    return Json(findObject(objPart, unused) != nullptr);
+                },
+                nullptr};
+    }
     std::string err;
     SceneObject* found = findObject(objPart, err);
     if (!found) {

@@ -13,10 +13,11 @@ namespace game {
 class DoorOpenClosed : public hex::Behaviour {
 public:
     static constexpr hex::TagList tags{"Untagged", "doorOpen", "doorClosed"};
-    /// Clips that open a door: the monster's "dooropen" and every opening clip a tap plays.
+    /// Clips that open a door: the monster's "dooropen", every opening clip a tap plays and the bedroom
+    /// door flung open by the house ("DoorSlam").
     static constexpr const char* kOpeningClips[] = {"dooropen",       "HouseDoorAnimR", "HouseDoorAnimRWide",
                                                     "HouseDoorAnimL", "HouseDoorAnimLWide", "PrisonDoor",
-                                                    "PrisonDoor2",    "CellarDoorWoodAnim"};
+                                                    "PrisonDoor2",    "CellarDoorWoodAnim", "DoorSlam"};
     /// Clips that shut one: "doorclosed" and the cellar door's slam.
     static constexpr const char* kClosingClips[] = {"doorclosed", "DoorCloseCellar"};
 
