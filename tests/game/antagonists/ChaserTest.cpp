@@ -189,6 +189,9 @@ TEST_F(ChaserWorld, HidingInSightStopsTheChaseAfterFiveSecondsAndGivesUpTenLater
         }
         w.advance(4.8f);
         EXPECT_TRUE(ai->seePlayer) << "the first 5 s it keeps on";
+        EXPECT_TRUE(ai->attackingPlayer);
+        EXPECT_FLOAT_EQ(agent->speed, 0) << "swinging where it stands, not coming on to the hiding place";
+        EXPECT_GT(ai->distance, game::AIfollow::kStandWithin);
         w.advance(0.4f);
         EXPECT_FALSE(ai->seePlayer);
         EXPECT_TRUE(ai->stopFollow);
