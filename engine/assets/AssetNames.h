@@ -159,6 +159,8 @@ inline constexpr MeshName kMeshNames[] = {
     {"chest_of_drawers", true, "chest of drawers body, 1.0 x 0.92 x 0.5 m, lid, rails, bracket feet"},
     {"baby_bed", true, "a cot with turned posts and bars, 0.65 x 0.9 x 1.2 m (its bedding and baby: baby_bed_linen)"},
     {"baby_bed_linen", true, "the cot's mattress, pillow and blanket, and the baby lying in it"},
+    {"baby_bed_bedding", true, "the cot's mattress and pillow, the blanket kicked to the foot, a soiled hollow where the baby lay"},
+    {"baby_stump", true, "the torn neck under a severed baby head, on the head's neck joint: skin flaps, meat, spine"},
     {"kitchen_units", true, "a run of 8 kitchen units, 4.8 x 0.88 x 0.6 m, drawer fronts with pulls, kick board"},
     {"kitchen_worktop", true, "the units' worktop with the sink's hole and an upstand"},
     {"kitchen_fittings", true, "the sink with its swan-neck tap, and the hob with four burners"},

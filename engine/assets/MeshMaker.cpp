@@ -73,6 +73,7 @@ std::shared_ptr<Mesh> makeMesh(const std::string& name) {
     }
     if (auto item = makeItemMesh(name)) return item;
     if (auto spider = makeSpiderMesh(name)) return spider;
+    if (auto prop = makeBabyScareMesh(name)) return prop;
     return makeFigureMesh(name);
 }
 

@@ -27,6 +27,8 @@ std::shared_ptr<Mesh> makeItemMesh(const std::string& name);
 /// The house's doors (DoorMeshes.cpp): "room_door:WxHxSxP", "prison_door:WxHxS", "cellar_door:WxHxS";
 /// nullptr when the name is not one of them.
 std::shared_ptr<Mesh> makeDoorMesh(const std::string& name);
+/// The props of the baby's scares (BabyScareMeshes.cpp); nullptr when the name is not one of them.
+std::shared_ptr<Mesh> makeBabyScareMesh(const std::string& name);
 /// The sizes after the colon of a name such as "drawer:0.96x0.26x0.44", with the part before it in
 /// `base`; empty when they do not read as numbers within ±10.
 std::vector<float> sizesAfterColon(const std::string& name, std::string& base);
