@@ -87,8 +87,9 @@ def cot_clips():
         track("Figure", "euler", [(0, PRONE["Figure"]), (2.4, PRONE["Figure"])]),
         track("Figure/Head", "euler", [(0, PRONE["Figure/Head"]), (1.4, e(9, 37, -14)), (2.4, PRONE["Figure/Head"])]),
         track("Figure/ArmL", "euler", [(0, PRONE["Figure/ArmL"]), (2.4, PRONE["Figure/ArmL"])]),
-        track("Figure/ArmR", "euler", [(0, PRONE["Figure/ArmR"]), (1.85, PRONE["Figure/ArmR"]), (1.9, e(-38, 28, 0)),
-                                       (1.97, e(-27, 24, 0)), (2.05, PRONE["Figure/ArmR"]), (2.4, PRONE["Figure/ArmR"])]),
+        track("Figure/ArmR", "euler", [(0, PRONE["Figure/ArmR"]), (1.85, PRONE["Figure/ArmR"]),
+                                       (1.9, e(-38, 28, 0)), (1.97, e(-27, 24, 0)), (2.05, PRONE["Figure/ArmR"]),
+                                       (2.4, PRONE["Figure/ArmR"])]),
         track("Figure/LegL", "euler", [(0, PRONE["Figure/LegL"]), (1.2, e(100, 0, 0)), (2.4, PRONE["Figure/LegL"])]),
         track("Figure/LegR", "euler", [(0, PRONE["Figure/LegR"]), (2.4, PRONE["Figure/LegR"])]),
     ])
@@ -96,13 +97,18 @@ def cot_clips():
     # The leap: the head snaps up at whoever came (anticipation), the body throws itself over the rail at
     # them with its arms out; it lands on all fours on the boards. At 0.4 speed the cot's watcher ends it
     # at 0.2 of clip time, in the air, at its nearest.
-    for name, d, yaw in (("Jumpforward", (0, 1), 0), ("Jumpleft", (-1, 0), -80), ("Jumpright", (1, 0), 80)):
+    # The side leaps go out over a corner of the foot, toward where a player stands who came in bearing
+    # that way: twice as far forward as sideways.
+    side, ahead = 1 / math.sqrt(5), 2 / math.sqrt(5)
+    turn = math.degrees(math.atan2(side, ahead))
+    for name, d, yaw in (("Jumpforward", (0, 1), 0), ("Jumpleft", (-side, ahead), -turn),
+                         ("Jumpright", (side, ahead), turn)):
         def at(k, up):
             return e(d[0] * k, PRONE_Y + up, d[1] * k)
         land = e(d[0] * 1.6, 0, d[1] * 1.6)
         out.append(clip(name, 0.6, "once", [
-            track("Figure", "position", [(0, at(0, 0)), (0.05, at(-0.06, 0.06)), (0.2, at(0.85, 0.5)),
-                                         (0.32, at(1.3, 0.3)), (0.45, e(land[0], -0.03, land[2])), (0.52, land),
+            track("Figure", "position", [(0, at(0, 0)), (0.05, at(-0.06, 0.06)), (0.2, at(0.8, 0.85)),
+                                         (0.32, at(1.25, 0.55)), (0.45, e(land[0], -0.03, land[2])), (0.52, land),
                                          (0.6, land)]),
             track("Figure", "euler", [(0, e()), (0.05, e(-22, yaw * 0.4, 0)), (0.2, e(-14, yaw, 0)),
                                       (0.45, e(6, yaw, 0)), (0.6, e(0, yaw, 0))]),
@@ -130,10 +136,13 @@ def nursery():
     # Its pose at rest, so the first frame before the watcher starts the sleep is already the sleep.
     for kid in baby["children"][0]["children"]:
         kid["euler"] = PRONE["Figure/" + kid["name"]]
-    sides = {  # the cot fills x 46.0-47.2, z 2.675-3.325
-        "BedForward": ((47.75, cy + 1.0, cz), (0.9, 2.0, 1.5)),
-        "BedLeft": ((46.52, cy + 1.0, 3.8), (1.45, 2.0, 0.8)),
-        "BedRight": ((46.52, cy + 1.0, 2.2), (1.45, 2.0, 0.8)),
+    # The cot fills x 46.0-47.2, z 2.675-3.325. A player comes in at the door, from the east: walking
+    # straight at the cot they step into the middle volume at its foot; bearing north or south of it,
+    # into one beside that, and the baby leaps over its foot and that side, at them.
+    sides = {
+        "BedForward": ((47.8, cy + 1.0, cz), (1.0, 2.0, 0.9)),
+        "BedLeft": ((47.8, cy + 1.0, 3.95), (1.0, 2.0, 1.0)),
+        "BedRight": ((47.8, cy + 1.0, 2.05), (1.0, 2.0, 1.0)),
     }
     here = "./Cot/"
     common = {"babyInBed": here + "BabyInBed"}
@@ -330,7 +339,7 @@ def back_room():
 
 def back_room_trigger():
     from_scene("BackRoomDoorway", "TriggerBabyHeadEnd", Player="Player", soundHolder=HOUSE_SOUNDS,
-               gameController="GameController")
+               gameController="IntroCamera")
     return trigger("BackRoomDoorway", (50.15, GROUND + 1.0, 13.6), (0.8, 2.0, 1.0),
                    {"type": "TriggerBabyHeadEnd", "babyHead": "./BackRoomBaby"})
 

@@ -212,7 +212,7 @@ std::string compareValues(const Json& actual, const std::string& op, const Json&
 
 /// Members every object has (besides its components).
 bool isObjectMember(const std::string& m) {
-    static const char* names[] = {"active", "activeInHierarchy", "name", "tag", "layer", "position",
+    static const char* names[] = {"active", "activeInHierarchy", "children", "name", "tag", "layer", "position",
                                   "localPosition", "euler", "localEuler", "scale"};
     for (const char* n : names)
         if (m == n) return true;
@@ -697,6 +697,15 @@ ScriptHarness::Access ScriptHarness::objectMember(SceneObject& found, const std:
     if (member == "active")
         return {[obj] { return Json(obj().activeSelf()); }, [obj](const Json& v) { obj().setActive(jsonToBool(v)); }};
     if (member == "activeInHierarchy") return {[obj] { return Json(obj().activeInHierarchy()); }, nullptr};
+    // The names of the children still there (one being destroyed this frame is left out).
+    if (member == "children")
+        return {[obj] {
+                    Json names = Json::array();
+                    for (const Transform* ch : obj().transform().children())
+                        if (!ch->object().destroyPending()) names.push_back(ch->object().name());
+                    return names;
+                },
+                nullptr};
     if (member == "name")
         return {[obj] { return Json(obj().name()); },
                 [obj](const Json& v) {

@@ -7,8 +7,7 @@
 
 namespace game {
 
-void jumpFromBed(hex::Behaviour& trigger, hex::Collider& other, const BedJump& jump) {
-    if (!steps::enteredBy(other, "Player")) return;
+void jumpFromBed(hex::Behaviour& trigger, const BedJump& jump) {
     steps::playClip(jump.babyInBed, jump.clip, kBedJumpSpeed);
     if (auto* bank = componentOn<playSoundEffects>(jump.soundHolder)) bank->babyJumpBed();
     steps::destroy(jump.otherTrigger1);

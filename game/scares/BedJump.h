@@ -7,7 +7,6 @@
 
 namespace hex {
 class Behaviour;
-class Collider;
 class SceneObject;
 }  // namespace hex
 
@@ -26,7 +25,7 @@ struct BedJump {
     const hex::Ref<hex::SceneObject>& otherTrigger2;
 };
 
-/// The steps of a cot trigger on entry of `other`; bodies not tagged "Player" change nothing.
-void jumpFromBed(hex::Behaviour& trigger, hex::Collider& other, const BedJump& jump);
+/// The steps of a cot trigger once the player has walked in.
+void jumpFromBed(hex::Behaviour& trigger, const BedJump& jump);
 
 }  // namespace game

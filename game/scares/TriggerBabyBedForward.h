@@ -3,7 +3,8 @@
 
 namespace game {
 
-/// One of the three triggers round the nursery cot: the baby leaps out over the foot ("Jumpforward"), at whoever comes up to it.
+/// One of the three triggers round the nursery cot: the baby leaps out over the foot ("Jumpforward"),
+/// at whoever comes up to it.
 class TriggerBabyBedForward : public hex::Behaviour {
 public:
     static constexpr hex::TagList tags{"Player"};

@@ -2,11 +2,13 @@
 
 #include "engine/core/Registration.h"
 #include "game/scares/BedJump.h"
+#include "game/scares/TriggerSteps.h"
 
 namespace game {
 
 void TriggerBabyBedRight::onTriggerEnter(hex::Collider& other) {
-    jumpFromBed(*this, other, {babyInBed, "Jumpright", soundHolder, triggerLeft, triggerForward});
+    if (steps::enteredBy(other, tags("Player")))
+        jumpFromBed(*this, {babyInBed, "Jumpright", soundHolder, triggerLeft, triggerForward});
 }
 
 HEX_REGISTER(TriggerBabyBedRight, Behaviour)

@@ -3,7 +3,8 @@
 
 namespace game {
 
-/// One of the three triggers round the nursery cot: the baby leaps out over its right side ("Jumpright"), at whoever stands there.
+/// One of the three triggers round the nursery cot: the baby leaps out over its foot and right side
+/// ("Jumpright"), at whoever comes up there.
 class TriggerBabyBedRight : public hex::Behaviour {
 public:
     static constexpr hex::TagList tags{"Player"};

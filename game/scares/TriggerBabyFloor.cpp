@@ -8,7 +8,7 @@
 namespace game {
 
 void TriggerBabyFloor::onTriggerEnter(hex::Collider& other) {
-    if (!steps::enteredBy(other, "Player")) return;
+    if (!steps::enteredBy(other, tags("Player"))) return;
     steps::destroy(Heads2);
     steps::destroy(trigger2);
     steps::setActive(Heads1, true);

@@ -26,7 +26,7 @@ hex::Routine slowPlayer(hex::Ref<hex::SceneObject> player) {
 }  // namespace
 
 void TriggerBabyHeadEnd::onTriggerEnter(hex::Collider& other) {
-    if (!steps::enteredBy(other, "Player")) return;
+    if (!steps::enteredBy(other, tags("Player"))) return;
     steps::setActive(babyHead, true);
     if (auto* walk = componentOn<FPSControllerNEW>(Player)) walk->startRoutine(slowPlayer(Player));
     if (auto* bank = componentOn<playSoundEffects>(soundHolder)) bank->babyHeadEnd();

@@ -6,7 +6,7 @@
 namespace game {
 
 void TriggerBabyLaugh::onTriggerEnter(hex::Collider& other) {
-    if (!steps::enteredBy(other, "Player")) return;
+    if (!steps::enteredBy(other, tags("Player"))) return;
     steps::setActive(soundHolder, true);
     steps::destroySelf(*this);
 }

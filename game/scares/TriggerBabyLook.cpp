@@ -6,7 +6,7 @@
 namespace game {
 
 void TriggerBabyLook::onTriggerEnter(hex::Collider& other) {
-    if (!steps::enteredBy(other, "Player")) return;
+    if (!steps::enteredBy(other, tags("Player"))) return;
     steps::setActive(triggerParent, true);
     steps::destroySelf(*this);
 }

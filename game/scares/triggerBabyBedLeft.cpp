@@ -2,11 +2,13 @@
 
 #include "engine/core/Registration.h"
 #include "game/scares/BedJump.h"
+#include "game/scares/TriggerSteps.h"
 
 namespace game {
 
 void triggerBabyBedLeft::onTriggerEnter(hex::Collider& other) {
-    jumpFromBed(*this, other, {babyInBed, "Jumpleft", soundHolder, triggerForward, triggerRight});
+    if (steps::enteredBy(other, tags("Player")))
+        jumpFromBed(*this, {babyInBed, "Jumpleft", soundHolder, triggerForward, triggerRight});
 }
 
 HEX_REGISTER(triggerBabyBedLeft, Behaviour)

@@ -3,7 +3,8 @@
 
 namespace game {
 
-/// One of the three triggers round the nursery cot: the baby leaps out over its left side ("Jumpleft"), at whoever stands there.
+/// One of the three triggers round the nursery cot: the baby leaps out over its foot and left side
+/// ("Jumpleft"), at whoever comes up there.
 class triggerBabyBedLeft : public hex::Behaviour {
 public:
     static constexpr hex::TagList tags{"Player"};
