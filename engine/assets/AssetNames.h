@@ -87,6 +87,7 @@ inline constexpr TextureName kTextureNames[] = {
     {"brightness_figure", 128, 256, false, true, "the ghost girl's shape in white, for the brightness reference"},
     // Items (TexturesItems.cpp).
     {"book_page", 192, 256, false, false, "a diary page: yellowed ruled paper, hurried handwriting, a torn edge, a stain"},
+    {"diary_sheet", 384, 512, false, false, "the same paper with nothing written on it, for the diary read on screen"},
     {"leather", 128, 128, true, false, "dark worn leather: fine grain, creases, rubbed pale patches"},
     {"white", 1, 1, true, false, "one white pixel: plain quads, fades, tinted images"},
 };

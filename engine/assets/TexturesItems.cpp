@@ -11,9 +11,11 @@ namespace hex::assets {
 namespace {
 
 // Yellowed ruled paper, torn out along its left edge, a line of writing on every rule that wanders
-// and leans as the hand got tired; a brown ring where something stood on it; foxing spots.
-std::shared_ptr<Texture> bookPage() {
-    const int W = 192, H = 256;
+// and leans as the hand got tired; a brown ring where something stood on it; foxing spots. Without
+// the writing and twice the size, it is the sheet the diary's last page is read from on screen.
+std::shared_ptr<Texture> bookPage(bool writing) {
+    const int W = writing ? 192 : 384, H = writing ? 256 : 512;
+    const float rule = writing ? 11.0f : 22.0f;
     Painter p(W, H);
     const SampledField age = fbmField(48, 64, 601, 4, 3), fox = fbmField(96, 128, 603, 3, 12);
     p.each([&](float u, float v, Color& c) {
@@ -22,16 +24,16 @@ std::shared_ptr<Texture> bookPage() {
         const float edge = std::min({u, 1 - u, v, 1 - v});
         base = scaled(base, 0.8f + 0.2f * smooth01(0.0f, 0.08f, edge));
         base = mix(base, rgb(150, 110, 60), smooth01(0.72f, 0.8f, fox.at(u, v)) * 0.6f);
-        // Faint blue rules every 11 texels, a red margin.
+        // Faint blue rules, a red margin.
         const float y = v * H;
-        if (std::abs(fract(y / 11.0f) - 0.5f) > 0.46f && y < H - 18) base = mix(base, rgb(120, 130, 150), 0.35f);
-        if (std::abs(u * W - 30) < 0.8f) base = mix(base, rgb(170, 80, 70), 0.4f);
+        if (std::abs(fract(y / rule) - 0.5f) > 0.46f && y < H - rule * 1.6f) base = mix(base, rgb(120, 130, 150), 0.35f);
+        if (std::abs(u * 192 - 30) < 0.8f) base = mix(base, rgb(170, 80, 70), 0.4f);
         c = Color(base.r, base.g, base.b, 1);
     });
     // The handwriting: on each rule, words of small joined loops, a pen stroke of 1.1 texels.
     const Color ink(0.16f, 0.13f, 0.16f, 1);
     int line = 0;
-    for (float base = H - 29.5f; base > 12; base -= 11.0f, ++line) {
+    for (float base = H - 29.5f; writing && base > 12; base -= 11.0f, ++line) {
         float x = 36 + 6 * hashUnit(line, 0, 611);
         const float end = W - 14 - 30 * hashUnit(line, 1, 611) * (line % 5 == 4 ? 3.0f : 1.0f);
         const float lean = 0.35f + 0.1f * static_cast<float>(line) / 20;
@@ -54,7 +56,8 @@ std::shared_ptr<Texture> bookPage() {
     // A cup ring, and the torn left edge: ragged, with a few holes of the binding.
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
-            const float fx = x + 0.5f, fy = y + 0.5f;
+            const float k = static_cast<float>(W) / 192;
+            const float fx = (x + 0.5f) / k, fy = (y + 0.5f) / k;
             const float ring = std::abs(dist2d(fx - 140, fy - 70) - 30);
             p.blend(x, y, rgb(130, 90, 50), (1.0f - smooth01(0.5f, 2.5f, ring)) * 0.35f);
             const float tear = 3 + 3 * fbm(fy * 0.08f, 0.5f, 621, 3);
@@ -62,7 +65,7 @@ std::shared_ptr<Texture> bookPage() {
             for (float hy = 20; hy < H; hy += 36)
                 if (dist2d(fx - 9, fy - hy) < 2.2f) p.blend(x, y, rgb(40, 32, 24), 0.8f);
         }
-    return p.toTexture("book_page", false);
+    return p.toTexture(writing ? "book_page" : "diary_sheet", false);
 }
 
 std::shared_ptr<Texture> leather() {
@@ -82,7 +85,8 @@ std::shared_ptr<Texture> leather() {
 }  // namespace
 
 std::shared_ptr<Texture> makeItemTexture(const std::string& name) {
-    if (name == "book_page") return bookPage();
+    if (name == "book_page") return bookPage(true);
+    if (name == "diary_sheet") return bookPage(false);
     if (name == "leather") return leather();
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ads/AdsSystem.h"
 #include "engine/anim/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Registration.h"
@@ -9,7 +10,15 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/ads/PlayAds.h"
+#include "game/atmosphere/FadeSound.h"
+#include "game/atmosphere/MusicFade.h"
+#include "game/endings/EndingSteps.h"
 #include "game/interaction/CountKey.h"
+#include "game/player/Footsteps.h"
+#include "game/player/NewJoystickScript.h"
+#include "game/support/ComponentOn.h"
 #include "game/support/SoundPlay.h"
 #include "game/support/TapHits.h"
 
@@ -77,6 +86,11 @@ bool OpenDoor::dispatches(std::string_view tag) { return rowFor(tag) != nullptr;
 void OpenDoor::start() { layerMask = ~layerMask; }
 
 void OpenDoor::update() {
+    if (playerHaveWon) endScene();
+    if (skipToTheEnd) {
+        skipToTheEnd = false;
+        startRoutine(theEnd());
+    }
     const hex::Input& input = engine().input();
     if (input.touchCount() == 0) return;
     hex::Camera* camera = tapCamera(engine());
@@ -134,8 +148,43 @@ void OpenDoor::dispatch(hex::SceneObject& tapped) {
 }
 
 void OpenDoor::exitStart() {
+    // A player the house has already killed does not walk out of it.
+    if (exitDoorOpen || endings::playerIsDead(playerHealth)) return;
+    if (auto* black = fadeBlack.get()) black->crossFadeAlpha(1, 0.1f, false);
     exitDoorOpen = true;
+    if (auto* stick = componentOn<NewJoystickScript>(joystickReset)) stick->resetJoystick();
+    for (auto* hidden : {&joystick, &swipeArea, &optionButton, &thornelMan, &babyToy, &BigFan})
+        if (auto* o = hidden->get()) o->setActive(false);
+    if (auto* steps = componentOn<Footsteps>(player)) steps->stopwalk();
+    playerHaveWon = true;
+    endings::holdTheLevel(playerHealth, backKey);
+    if (auto* music = componentOn<MusicFade>(musicHolder)) music->musicFadeDown();
+    if (auto* rumble = componentOn<FadeSound>(soundEffectHolder)) rumble->musicFadeDown();
+    sound::atPosition(*this, exitDoor);
     log("OpenDoor: out through the front door with the diary");
+    startRoutine(diary());
+}
+
+void OpenDoor::endScene() { FadeToBlack(); }
+
+// The black came with the exit start; nothing is left to fade here.
+void OpenDoor::FadeToBlack() {}
+
+hex::Routine OpenDoor::diary() {
+    co_await wait(3);
+    if (auto* music = componentOn<MusicFade>(musicHolder)) music->musicFadeUpEnd();
+    co_await wait(2);
+    if (auto* page = diaryPage.get()) page->setActive(true);
+    co_await wait(3);
+    if (auto* cross = skipKryss.get()) cross->setActive(true);
+}
+
+hex::Routine OpenDoor::theEnd() {
+    if (auto* page = diaryPage.get()) page->setActive(false);
+    if (auto* music = componentOn<MusicFade>(musicHolder)) music->musicFadeDown();
+    if (auto* ads = engine().system<hex::AdsSystem>()) ads->loadInterstitial();
+    co_await wait(3);
+    if (auto* road = componentOn<PlayAds>(gameController)) road->toMainMenu();
 }
 
 void OpenDoor::play(const Clip& clip) { sound::oneShot(*this, clip); }

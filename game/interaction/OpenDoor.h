@@ -4,6 +4,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+
+namespace hex {
+class Image;
+}
 
 namespace game {
 
@@ -52,12 +57,42 @@ public:
     HEX_FIELD(hex::Ref<hex::SceneObject>, needFindOutWhatInSafeText);
     HEX_FIELD(bool, exitDoorOpen) = false;
 
+    // The way out with the diary: what goes dark, what is hidden, what fades, what is read.
+    HEX_FIELD(hex::Ref<hex::SceneObject>, gameController);  // carries PlayAds
+    HEX_FIELD(hex::Ref<hex::Image>, fadeBlack);
+    HEX_FIELD(Clip, exitDoor);
+    HEX_FIELD(bool, playerHaveWon) = false;
+    HEX_FIELD(hex::Ref<hex::SceneObject>, blackScreen);  // not used
+    HEX_FIELD(hex::Ref<hex::SceneObject>, joystick);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, joystickReset);  // carries NewJoystickScript
+    HEX_FIELD(hex::Ref<hex::SceneObject>, swipeArea);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, optionButton);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, player);  // carries Footsteps
+    HEX_FIELD(hex::Ref<hex::SceneObject>, thornelMan);
+    HEX_FIELD(float, fadeSpeed) = 1;  // not used
+    HEX_FIELD(hex::Ref<hex::SceneObject>, diaryPage);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, skipKryss);
+    HEX_FIELD(bool, skipToTheEnd) = false;
+    HEX_FIELD(float, fadeBlackSpeed) = 0;  // not used
+    HEX_FIELD(hex::Ref<hex::SceneObject>, musicHolder);        // carries MusicFade
+    HEX_FIELD(hex::Ref<hex::SceneObject>, soundEffectHolder);  // carries FadeSound
+    HEX_FIELD(hex::Ref<hex::SceneObject>, babyToy);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, BigFan);
+    /// Whoever carries the player's health and the back key's pause: neither may end or interrupt a
+    /// won level (a death or a quit on top of the diary would take a second road to the menu).
+    HEX_FIELD(hex::Ref<hex::SceneObject>, playerHealth);
+    HEX_FIELD(hex::Ref<hex::SceneObject>, backKey);
+
     void start() override;
     void update() override;
 
-    /// The exit through the front door with the diary in hand. For now it only marks the exit as
-    /// started (so the door ignores further taps) and says so in the log; the ending fills it in.
+    /// The exit through the front door with the diary in hand: the controls go, the music sinks, the
+    /// door is heard and `diary` shows the page. Not for a player already dead.
     HEX_OP(void, exitStart)();
+    HEX_OP(void, endScene)();
+    HEX_OP(void, FadeToBlack)();
+    hex::Routine diary();
+    hex::Routine theEnd();
 
     /// Whether a tap on something with this tag does anything here (the tap hint asks).
     static bool dispatches(std::string_view tag);
