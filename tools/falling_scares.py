@@ -160,7 +160,7 @@ def head_painting():
     neck = 1.57
     flat = canvas_front + 0.016
 
-    big = 1.5  # too big for the portrait it came out of
+    big = 1.3  # too big for the portrait it came out of
 
     def at(x, euler, depth):
         return (x, (x, neck - 0.06, wall[2]), euler, [big, big, big * depth])
@@ -175,11 +175,11 @@ def head_painting():
             track("position", [(t, k[1]) for t, k in keys], ease="smooth"),
             track("euler", [(t, k[2]) for t, k in keys], ease="smooth"),
             track("scale", [(t, k[3]) for t, k in keys], ease="smooth")]}]}
-    # Bald, so the face reads from the door; its skin gives back a little cold light of its own, a
-    # touch more than the ghost girl's.
-    glow = [0.12, 0.13, 0.145, 1]
+    # Not her face: a long, bone-pale one with eyeless pits and the jaw hanging, that reads from the
+    # door; it gives back a little cold light of its own.
+    glow = [0.1, 0.105, 0.11, 1]
     head = {"name": "PaintedHead", "position": r(keys[0][1][1]), "euler": [0, 90, 0], "scale": keys[0][1][3],
-            "components": [{"type": "MeshRenderer", "mesh": "hexmorra_head", "mainTexture": "fabric", "emission": glow},
+            "components": [{"type": "MeshRenderer", "mesh": "thornel_head", "mainTexture": "fabric", "emission": glow},
                            anim]}
     painting = {"prefab": "Painting", "name": "HeadPainting", "position": r(wall), "euler": [0, 90, 0],
                 "overrides": {".": {"MeshRenderer": {"mainTexture": "painting_portrait_torn"}}}}
