@@ -168,6 +168,7 @@ def nursery():
 # reaches the top of the stairs; stepping in through its door, every head is suddenly upright on its torn
 # neck, staring at the door with lit eyes, laughing, and two seconds later the floor is bare.
 SHUT_DOOR = (50.1, 13.9)
+SHUT_STEP_IN = 49.3
 HEAD_SPOTS = [(47.0, 13.75, 0.95), (46.45, 13.1, 1.0), (47.35, 12.65, 0.9), (46.2, 14.2, 1.05),
               (46.75, 12.1, 0.85), (45.95, 12.75, 0.95), (47.7, 14.3, 0.8)]
 
@@ -207,7 +208,8 @@ def shut_room():
              "minDistance": 2}]},
         trigger("LaughOnLanding", (52.6, UPPER + 1.0, 13.5), (1.2, 2.0, 1.2),
                 {"type": "TriggerBabyLaugh", "soundHolder": here + "Laugh"}),
-        trigger("HeadsFloor", (SHUT_DOOR[0], UPPER + 1.0, SHUT_DOOR[1]), (0.9, 2.0, 1.0),
+        # A step further in than the spider at the door, so the two come one after the other.
+        trigger("HeadsFloor", (SHUT_STEP_IN, UPPER + 1.0, SHUT_DOOR[1]), (0.8, 2.0, 1.4),
                 {"type": "TriggerBabyFloor", "Heads2": here + "LyingHeads", "Heads1": here + "StaringHeads",
                  "trigger2": here + "LaughOnLanding"}),
     ]}
@@ -311,7 +313,7 @@ def head_screen():
 # The back room, the far end of the house: walking in, the player finds the baby up on its haunches in
 # the moonlight between the crates, staring back; it cries, the player's legs go heavy, and after four
 # seconds it is not there.
-BACK_BABY = (47.35, GROUND, 13.45)
+BACK_BABY = (46.85, GROUND, 13.4)
 
 
 def back_room():
@@ -338,9 +340,10 @@ def back_room():
 
 
 def back_room_trigger():
-    from_scene("BackRoomDoorway", "TriggerBabyHeadEnd", Player="Player", soundHolder=HOUSE_SOUNDS,
+    from_scene("BackRoomStepIn", "TriggerBabyHeadEnd", Player="Player", soundHolder=HOUSE_SOUNDS,
                gameController="IntroCamera")
-    return trigger("BackRoomDoorway", (50.15, GROUND + 1.0, 13.6), (0.8, 2.0, 1.0),
+    # A step in past the flying painting's volume at the door: the painting first, then the baby.
+    return trigger("BackRoomStepIn", (49.3, GROUND + 1.0, 13.6), (0.8, 2.0, 1.6),
                    {"type": "TriggerBabyHeadEnd", "babyHead": "./BackRoomBaby"})
 
 
