@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "game/autoplay/AutoPlayer.h"
 #include "game/menus/StartCameraAnimation.h"
 #include "game/player/PlayerScriptHooks.h"
@@ -14,9 +16,8 @@ namespace game {
 std::shared_ptr<const hex::GameDescription> describeGame() {
     auto game = std::make_shared<hex::GameDescription>();
     game->name = "hexhouse";
-    // The menu's screens are not built yet, so a run starts in the level.
     game->scenes = {"Menu", "Scen"};
-    game->startScene = "Scen";
+    game->startScene = "Menu";
     game->tags = tagVocabulary();
     game->checkCode = WhenScenStarts::tuningProblems;
     game->difficulties.assign(std::begin(BetweenScenesValues::kDifficulties),
@@ -24,7 +25,11 @@ std::shared_ptr<const hex::GameDescription> describeGame() {
     game->chooseDifficulty = [](const std::string& d) { BetweenScenesValues::chooseDifficulty(d); };
     game->chooseIntro = [](bool play) { StartCameraAnimation::playsAtLevelStart = play; };
     game->selfPlaySummary = "walks the house from waypoint to waypoint, stairs up and down, then ends";
-    game->startSelfPlay = AutoPlayer::startOn;
+    // Self-play walks the house: from the menu it goes in as the play sign would.
+    game->startSelfPlay = [](hex::Engine& engine) {
+        if (engine.scenes().current().name() == "Menu") engine.scenes().loadNow("Scen");
+        AutoPlayer::startOn(engine);
+    };
     game->addHarnessHooks = addPlayerHarnessHooks;
     return game;
 }

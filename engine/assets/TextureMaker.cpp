@@ -12,6 +12,7 @@ std::shared_ptr<Texture> makeTexture(const std::string& name) {
     if (auto t = makeFurnitureTexture(name)) return t;
     if (auto t = makeWindowTexture(name)) return t;
     if (auto t = makeItemTexture(name)) return t;
+    if (auto t = makeSignTexture(name)) return t;
     return makeInterfaceTexture(name);
 }
 

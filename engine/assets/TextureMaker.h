@@ -18,5 +18,6 @@ std::shared_ptr<Texture> makeInterfaceTexture(const std::string& name);
 std::shared_ptr<Texture> makeFurnitureTexture(const std::string& name);
 std::shared_ptr<Texture> makeWindowTexture(const std::string& name);
 std::shared_ptr<Texture> makeItemTexture(const std::string& name);
+std::shared_ptr<Texture> makeSignTexture(const std::string& name);
 
 }  // namespace hex::assets

@@ -7,6 +7,7 @@ namespace game::settings {
 inline constexpr char kLookSensitivity[] = "SensSlideData";  // int, degrees a second at full deflection
 inline constexpr char kBestScoreLevel2[] = "BestScoreLevel_2";
 inline constexpr char kMusicStatus[] = "musicStatus";        // int: 0 music on, 1 music off
+inline constexpr char kConsentAnswered[] = "GDPRoption";      // int: not 0 = the privacy question was answered
 /// int, 1 = the flashlight and the outage never change the light more than three times a second.
 inline constexpr char kReducedFlicker[] = "ReducedFlicker";
 /// int, 1 = a line at the bottom of the screen says what is heard and from where.

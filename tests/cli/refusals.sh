@@ -46,9 +46,9 @@ printf 'expect prefs.SensSlideData == 75\n' > "$dir/read.script"
 expect 0 "" --headless --prefs "$dir/new/deeper/p.json" --script "$dir/store.script"
 expect 0 "" --headless --prefs "$dir/new/deeper/p.json" --script "$dir/read.script"
 
-# --help says what a run does today: it starts in the level, and self-play walks the waypoints.
+# --help says what a run does today: it starts in the menu, and self-play walks the waypoints.
 expect 0 "" --help
-for said in "starting in Scen" "self-play: walks the house from waypoint to waypoint"; do
+for said in "starting in Menu" "self-play: walks the house from waypoint to waypoint"; do
     grep -qF "$said" "$dir/out" || { echo "FAIL: --help does not say '$said'"; failures=$((failures + 1)); }
 done
 

@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/Behaviour.h"
+
+namespace game {
+
+/// While its object is up, every touch asks for our new game's page in the app store (the opener does
+/// not open a page again that it opened moments ago).
+class NewGameLink : public hex::Behaviour {
+public:
+    void update() override;
+};
+
+}  // namespace game
