@@ -197,7 +197,7 @@ def signs():
              {"type": "PressHighscore", "quitButton": room_signs["quitButton"], "playButton": "./PlaySign",
               "helpButton": "./HelpSign", "highscoreTavla": "./ScoreBoard", "soundHolder": "."},
              size=(0.66, 0.206)),
-        sign("BackSignDoor", "back1", "sign_back", [-1.95, 1.05, FAR - 0.04], [0, 0, 2],
+        sign("BackSignDoor", "back1", "sign_back", [-2.28, 1.1, FAR - 0.04], [0, 0, 2],
              dict({"type": "PressBack1", "enabled": False}, **back), size=(0.4, 0.125), faded=True),
         sign("BackSignTable", "back2", "sign_back", [-1.5, 0.8, -0.95], [62, -30, 0],
              dict({"type": "PressBack2", "enabled": False}, **back), size=(0.3, 0.094), faded=True),

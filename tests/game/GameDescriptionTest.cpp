@@ -69,7 +69,7 @@ TEST(GameDescription, EachHarnessHoldsTheStickWithAFingerOfItsOwn) {
         engine.log().setEcho(false);
         engine.createSystems();
         SceneLoader::install(engine, cfg.dataDir);
-        ASSERT_TRUE(engine.scenes().loadNow(cfg.game->startScene));
+        ASSERT_TRUE(engine.scenes().loadNow("Scen"));
         for (int i = 0; i < 10; ++i) engine.frame(1.0f / 60);
         auto* stick = engine.scenes().findObjectOfType<game::NewJoystickScript>();
         ASSERT_NE(stick, nullptr);
