@@ -1,26 +1,22 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "game/menus/RoomSign.h"
 
 namespace game {
 
-/// The "help" sign on the menu's stage: the camera goes down to the notebook that tells how to play;
-/// only the way back is live there, a second after the move began.
-class PressHelp : public hex::Behaviour {
+/// The "help" sign on the writing table: the camera goes down to the notebook that tells how to play.
+class PressHelp : public RoomSign {
 public:
     static constexpr hex::TagList tags{"help"};
 
-    HEX_FIELD(hex::Ref<hex::SceneObject>, cameraAnimation);  // the rig: its clips and a SoundHolder
-    HEX_FIELD(hex::Ref<hex::SceneObject>, quitButton);
     HEX_FIELD(hex::Ref<hex::SceneObject>, playButton);
     HEX_FIELD(hex::Ref<hex::SceneObject>, backButton2);
-    HEX_FIELD(hex::Ref<hex::SceneObject>, highscoreKnapp);
 
-    void update() override;
-    /// What a tap on the sign does; `sign` is the object tapped.
-    void press(hex::SceneObject& sign);
-
-private:
-    hex::Routine buttonsOn();
+protected:
+    std::string_view signTag() const override { return tags("help"); }
+    const char* cameraClip() const override { return "MenuCameraHelp"; }
+    const char* pressLine() const override { return "Help!"; }
+    void otherSignsOff() override;
+    void backSignOn() override;
 };
 
 }  // namespace game

@@ -1,26 +1,22 @@
 #pragma once
-#include "engine/core/Behaviour.h"
+#include "game/menus/RoomSign.h"
 
 namespace game {
 
-/// The "play" sign on the menu's stage: the camera goes to the door, where the difficulty is chosen;
-/// only the way back is live there, a second after the move began.
-class PressPlay : public hex::Behaviour {
+/// The "play" sign on the hall door: the camera goes to the door, where the difficulty is chosen.
+class PressPlay : public RoomSign {
 public:
     static constexpr hex::TagList tags{"play"};
 
-    HEX_FIELD(hex::Ref<hex::SceneObject>, cameraAnimation);  // the rig: its clips and a SoundHolder
-    HEX_FIELD(hex::Ref<hex::SceneObject>, quitButton);
     HEX_FIELD(hex::Ref<hex::SceneObject>, helpButton);
     HEX_FIELD(hex::Ref<hex::SceneObject>, backButton1);
-    HEX_FIELD(hex::Ref<hex::SceneObject>, highscoreKnapp);
 
-    void update() override;
-    /// What a tap on the sign does (the back key uses it too); `sign` is the object tapped.
-    void press(hex::SceneObject& sign);
-
-private:
-    hex::Routine buttonsOn();
+protected:
+    std::string_view signTag() const override { return tags("play"); }
+    const char* cameraClip() const override { return "MenuCamera"; }
+    const char* pressLine() const override { return "Play!"; }
+    void otherSignsOff() override;
+    void backSignOn() override;
 };
 
 }  // namespace game

@@ -1,0 +1,30 @@
+#include "game/menus/RoomSign.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Registration.h"
+#include "game/menus/StageSteps.h"
+
+namespace game {
+
+void RoomSign::update() {
+    if (hex::SceneObject* sign = stage::tappedSign(engine(), signTag())) press(*sign);
+}
+
+void RoomSign::press(hex::SceneObject& sign) {
+    stage::pressSound(cameraAnimation);
+    for (auto* own : sign.getComponents<RoomSign>())
+        if (own->signTag() == signTag()) own->setEnabled(false);
+    otherSignsOff();
+    stage::moveCamera(cameraAnimation, cameraClip());
+    startRoutine(buttonsOn());
+    log(pressLine());
+}
+
+hex::Routine RoomSign::buttonsOn() {
+    co_await wait(stage::kViewChangeSeconds);
+    backSignOn();
+}
+
+HEX_REGISTER(RoomSign, Behaviour)
+
+}  // namespace game
