@@ -16,7 +16,9 @@
 #include "game/atmosphere/SoundHolder.h"
 #include "game/menus/CheckingGDPR.h"
 #include "game/menus/ClickBackButton2.h"
+#include "game/menus/ClickOkButton.h"
 #include "game/menus/MenuBackKey.h"
+#include "game/menus/NewGameLink.h"
 #include "game/menus/PressBack1.h"
 #include "game/menus/PressBack2.h"
 #include "game/menus/PressHelp.h"
@@ -314,6 +316,37 @@ TEST(AnyTouchPanels, TheTapThatOpenedAPanelDoesNotCloseItButEveryLaterTouchActs)
     w.engine().input().touchDown(4, {900, 100});
     w.frames(1);
     EXPECT_TRUE(w.engine().app().quitRequested());
+}
+
+TEST(AnyTouchPanels, TheOkCardBringsBackWhatItCoveredAndTheLinksAskOnceAHold) {
+    BehaviourWorld w;
+    SceneObject& card = w.make("HelpScene");
+    SceneObject* covered[4];
+    for (int i = 0; i < 4; ++i) covered[i] = &w.make("Button" + std::to_string(i));
+    w.add<game::ClickOkButton>(card, [&](game::ClickOkButton& b) {
+        b.helpsceneMenu.reset(&card);
+        b.playButton.reset(covered[0]);
+        b.quitButton.reset(covered[1]);
+        b.helpButton.reset(covered[2]);
+        b.webButton.reset(covered[3]);
+    });
+    for (SceneObject* o : covered) o->setActive(false);
+    w.frames(1);
+    w.tap({640, 360});
+    EXPECT_FALSE(card.activeSelf());
+    for (SceneObject* o : covered) EXPECT_TRUE(o->activeSelf()) << o->name();
+
+    SceneObject& store = w.make("StorePage", Vector3(0), [](SceneObject& o) { o.addComponent<game::NewGameLink>(); });
+    w.engine().input().touchDown(1, {200, 200});
+    w.advance(1);
+    w.engine().input().touchUp(1, {200, 200});
+    w.frames(1);
+    const auto& opened = w.engine().app().openedUrls();
+    ASSERT_EQ(opened.size(), 1u) << "a held finger asks every frame; the page opens once";
+    EXPECT_EQ(opened[0], Application::Links::ofThisBuild().gameStorePage);
+    store.setActive(false);
+    w.tap({200, 200});
+    EXPECT_EQ(opened.size(), 1u) << "gone from the screen, it opens nothing";
 }
 
 // ---------------------------------------------------------------- the privacy question
