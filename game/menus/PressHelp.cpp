@@ -15,7 +15,7 @@ void PressHelp::otherSignsOff() {
     stage::setLive<PressHighscore>(highscoreKnapp, false);
 }
 
-void PressHelp::backSignOn() { stage::setLive<PressBack2>(backButton2, true); }
+void PressHelp::nextSignsOn() { stage::setLive<PressBack2>(backButton2, true); }
 
 HEX_REGISTER(PressHelp, RoomSign)
 

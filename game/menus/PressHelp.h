@@ -16,7 +16,7 @@ protected:
     const char* cameraClip() const override { return "MenuCameraHelp"; }
     const char* pressLine() const override { return "Help!"; }
     void otherSignsOff() override;
-    void backSignOn() override;
+    void nextSignsOn() override;
 };
 
 }  // namespace game

@@ -15,7 +15,7 @@ void PressPlay::otherSignsOff() {
     stage::setLive<PressHighscore>(highscoreKnapp, false);
 }
 
-void PressPlay::backSignOn() { stage::setLive<PressBack1>(backButton1, true); }
+void PressPlay::nextSignsOn() { stage::setLive<PressBack1>(backButton1, true); }
 
 HEX_REGISTER(PressPlay, RoomSign)
 

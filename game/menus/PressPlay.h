@@ -16,7 +16,7 @@ protected:
     const char* cameraClip() const override { return "MenuCamera"; }
     const char* pressLine() const override { return "Play!"; }
     void otherSignsOff() override;
-    void backSignOn() override;
+    void nextSignsOn() override;
 };
 
 }  // namespace game

@@ -17,12 +17,12 @@ void RoomSign::press(hex::SceneObject& sign) {
     otherSignsOff();
     stage::moveCamera(cameraAnimation, cameraClip());
     startRoutine(buttonsOn());
-    log(pressLine());
+    if (*pressLine()) log(pressLine());
 }
 
 hex::Routine RoomSign::buttonsOn() {
     co_await wait(stage::kViewChangeSeconds);
-    backSignOn();
+    nextSignsOn();
 }
 
 HEX_REGISTER(RoomSign, Behaviour)
