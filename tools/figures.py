@@ -395,12 +395,83 @@ def bigbaby():
     }
 
 
+# ---------------------------------------------------------------------------------------------------
+# The family of the end: the girl's mother, tall in her grey gown with the black hair down, and her
+# father, a gaunt man standing with his head bowed. Both give back the same faint cold light as the
+# girl, so they read as pale ghosts in the dark of the family room.
+FAMILY_GLOW = (0.07, 0.078, 0.09)
+
+
+def hexmorra_mom():
+    body = "Figure"
+    idle = clip("idle", 7.0, "loop", [
+        # She floats a hand's breadth over the floor and sways as if underwater.
+        track(body, "position", [(0, e(0, 0.04)), (3.5, e(0, 0.065)), (7, e(0, 0.04))]),
+        track(body, "euler", [(0, e(0, 0, -1.2)), (3.5, e(1.5, 0, 1.4)), (7, e(0, 0, -1.2))]),
+    ])
+    return {
+        "name": "HexmorraMom",
+        "components": [
+            {"type": "CapsuleCollider", "radius": 0.24, "height": 1.8, "center": [0, 0.9, 0]},
+            {"type": "Animation", "clip": "idle", "playAutomatically": True, "clips": [idle]},
+        ],
+        "children": [part(body, (0, 0.04, 0), "mother", emission=FAMILY_GLOW)],
+    }
+
+
+def hexmorra_dad():
+    body = "Figure"
+    hip, shoulder, neck = 0.98, 1.55, (0, 1.72, 0.025)
+    idle = clip("idle", 6.0, "loop", [
+        # Stands as he was found: head hung, shoulders forward, the hands open at his sides; now and
+        # then the head comes up a little, and sinks again.
+        track(body, "euler", [(0, e(4, 0, 0)), (3, e(5, 0, 0.6)), (6, e(4, 0, 0))]),
+        track(body + "/Head", "euler", [(0, e(28, 0, 0)), (2.6, e(28, 0, 0)), (3.1, e(14, 4, 2)),
+                                         (4.4, e(15, 3, 2)), (5.2, e(29, 0, 0)), (6, e(28, 0, 0))]),
+        track(body + "/ArmL", "euler", [(0, e(6, 0, -3)), (3, e(7, 0, -4)), (6, e(6, 0, -3))]),
+        track(body + "/ArmR", "euler", [(0, e(6, 0, 3)), (3, e(7, 0, 4)), (6, e(6, 0, 3))]),
+    ])
+    head = part("Head", neck, "stalker_head", euler=e(28, 0, 0), emission=FAMILY_GLOW)
+    parts = [head,
+             part("ArmL", (-0.2, shoulder, 0.02), "stalker_arm", euler=e(6, 0, -3), emission=FAMILY_GLOW),
+             part("ArmR", (0.2, shoulder, 0.02), "stalker_arm", euler=e(6, 0, 3), emission=FAMILY_GLOW),
+             part("LegL", (-0.09, hip, 0), "stalker_leg", emission=FAMILY_GLOW),
+             part("LegR", (0.09, hip, 0), "stalker_leg", emission=FAMILY_GLOW)]
+    return {
+        "name": "HexmorraDad",
+        "components": [
+            {"type": "CapsuleCollider", "radius": 0.25, "height": 1.9, "center": [0, 0.95, 0]},
+            {"type": "Animation", "clip": "idle", "playAutomatically": True, "clips": [idle]},
+        ],
+        "children": [part(body, (0, 0, 0), "stalker_body", emission=FAMILY_GLOW, children=parts)],
+    }
+
+
+def ghost_family():
+    """The three of them together, turned to whoever stands 2 m in front: father on the left, mother
+    on the right, the girl between them a step ahead."""
+    girl_idle = clip("idle", 6.0, "loop", [
+        track("Girl", "position", [(0, e(0, 0.06, 0.35)), (3, e(0, 0.085, 0.35)), (6, e(0, 0.06, 0.35))])])
+    return {
+        "name": "GhostFamily",
+        "components": [{"type": "Animation", "clip": "idle", "playAutomatically": True, "clips": [girl_idle]}],
+        "children": [
+            {"prefab": "HexmorraDad", "name": "Father", "position": [-0.6, 0, 0], "euler": [0, 8, 0]},
+            {"prefab": "HexmorraMom", "name": "Mother", "position": [0.6, 0, 0.05], "euler": [0, -8, 0]},
+            part("Girl", (0, 0.06, 0.35), "ghost_girl", emission=HEX_GLOW),
+        ],
+    }
+
+
 def main():
     write("Hexmorra", "The ghost girl: stands on its origin, faces +z, hangs above the floor.", hexmorra())
     write("Stalker", "The second stalker, a gaunt man: stands on its origin, faces +z.", stalker())
     write("ThornelMan", "The floating stalker: its shadow on the origin, the figure above it, faces +z.", thornel_man())
     write("BabyMonster", "The crawling baby monster: on its origin, faces +z.", baby_monster())
     write("Bigbaby", "The tall variant with the overlong arm: stands on its origin, faces +z.", bigbaby())
+    write("HexmorraMom", "The girl's mother: floats over its origin, faces +z.", hexmorra_mom())
+    write("HexmorraDad", "The girl's father, head bowed: stands on its origin, faces +z.", hexmorra_dad())
+    write("GhostFamily", "The family of the end, together: on its origin, faces +z.", ghost_family())
 
 
 if __name__ == "__main__":

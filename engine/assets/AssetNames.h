@@ -53,6 +53,7 @@ inline constexpr TextureName kTextureNames[] = {
     {"ghost_face_cutout", 256, 256, false, true, "the ghost's face and hair alone, with alpha: to hang in the dark"},
     {"night_sky", 256, 256, false, false, "night sky: deep blue to black, stars, a veiled moon"},
     {"painting_portrait", 192, 256, false, false, "old oil portrait of a pale woman with black eyes, gilt frame"},
+    {"portrait_girl", 192, 256, false, false, "old oil portrait of her girl: white dress, long black hair, gilt frame"},
     {"painting_landscape", 256, 192, false, false, "dark landscape: the house on a hill, dead tree, one lit window"},
     {"family_photo", 256, 192, false, false, "sepia family photo, the girl's face scratched out"},
     {"painting_portrait_torn", 192, 256, false, false, "the portrait with a torn dark hollow where her head was"},

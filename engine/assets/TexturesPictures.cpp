@@ -242,7 +242,10 @@ std::shared_ptr<Texture> nightSky() {
 
 // The portrait's canvas; `sitter` false leaves a torn, dark hollow where her head was, for the painting
 // whose head leans out of it (the head itself is a model set in front of the hollow).
-Painter paintPortrait(bool sitter) {
+enum class Sitter { Mother, Torn, Girl };
+
+Painter paintPortrait(Sitter who) {
+    const bool sitter = who != Sitter::Torn, girl = who == Sitter::Girl;
     const int W = 192, H = 256;
     Painter p(W, H);
     const SampledField brush = fbmField(64, 64, 341, 4, 5);
@@ -251,11 +254,24 @@ Painter paintPortrait(bool sitter) {
         c = mix(rgb(18, 16, 10), rgb(70, 62, 40), halo * (0.7f + 0.3f * brush.at(u, v)));
     });
     const float cx = W * 0.5f;
-    trapezoid(p, cx, 0, W * 0.95f, H * 0.36f, W * 0.42f, rgb(14, 12, 14));   // black dress
-    ellipse(p, cx, H * 0.36f, W * 0.22f, H * 0.05f, rgb(14, 12, 14), 3.0f);   // shoulders
+    // The mother in black; her girl in the white dress she is buried in, narrower in the shoulders.
+    const Color dress = girl ? rgb(176, 170, 152) : rgb(14, 12, 14);
+    trapezoid(p, cx, 0, W * (girl ? 0.7f : 0.95f), H * 0.36f, W * (girl ? 0.3f : 0.42f), dress);
+    ellipse(p, cx, H * 0.36f, W * (girl ? 0.16f : 0.22f), H * 0.05f, dress, 3.0f);   // shoulders
     trapezoid(p, cx, H * 0.36f, W * 0.11f, H * 0.47f, W * 0.09f, rgb(170, 160, 140));  // neck
     ellipse(p, cx, H * 0.38f, W * 0.055f, H * 0.02f, rgb(120, 110, 96, 0.6f), 3.0f);   // collar shadow
-    if (sitter) {
+    if (girl) {
+        // Long black hair down both sides to the chest, a small face with the mother's eyes.
+        trapezoid(p, cx, H * 0.3f, W * 0.44f, H * 0.62f, W * 0.36f, rgb(18, 13, 10));
+        ellipse(p, cx, H * 0.63f, W * 0.18f, H * 0.13f, rgb(20, 14, 10), 3.0f);
+        ellipse(p, cx, H * 0.57f, W * 0.115f, H * 0.1f, rgb(204, 194, 172), 2.0f);        // face
+        for (int side = -1; side <= 1; side += 2) {
+            ellipse(p, cx + side * W * 0.045f, H * 0.585f, W * 0.032f, H * 0.018f, rgb(90, 70, 60, 0.6f), 4.0f);
+            ellipse(p, cx + side * W * 0.045f, H * 0.58f, W * 0.02f, H * 0.014f, Color(0, 0, 0, 1), 1.2f);
+        }
+        ellipse(p, cx, H * 0.525f, W * 0.022f, H * 0.004f, rgb(90, 50, 46), 1.2f);
+        trapezoid(p, cx, H * 0.36f, W * 0.08f, H * 0.47f, W * 0.07f, rgb(180, 170, 150));  // neck over the hair
+    } else if (sitter) {
         ellipse(p, cx - W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);  // hair
         ellipse(p, cx + W * 0.16f, H * 0.63f, W * 0.09f, H * 0.1f, rgb(20, 14, 10), 3.0f);
         ellipse(p, cx, H * 0.63f, W * 0.19f, H * 0.15f, rgb(22, 15, 10), 3.0f);
@@ -288,8 +304,9 @@ Painter paintPortrait(bool sitter) {
     return p;
 }
 
-std::shared_ptr<Texture> portrait() { return paintPortrait(true).toTexture("painting_portrait", false); }
-std::shared_ptr<Texture> portraitTorn() { return paintPortrait(false).toTexture("painting_portrait_torn", false); }
+std::shared_ptr<Texture> portrait() { return paintPortrait(Sitter::Mother).toTexture("painting_portrait", false); }
+std::shared_ptr<Texture> portraitTorn() { return paintPortrait(Sitter::Torn).toTexture("painting_portrait_torn", false); }
+std::shared_ptr<Texture> portraitGirl() { return paintPortrait(Sitter::Girl).toTexture("portrait_girl", false); }
 
 // An old picture tube's look over a 4:3 picture: scan lines, snow, a brighter bar rolling through, a
 // few lines torn sideways, and the tube's corners dark.
@@ -460,7 +477,7 @@ std::shared_ptr<Texture> familyPhoto() {
 
 std::shared_ptr<Texture> makePictureTexture(const std::string& name) {
     static const std::map<std::string, std::function<std::shared_ptr<Texture>()>> makers = {
-        {"ghost_face", ghostFace},         {"ghost_face_cutout", ghostFaceCutout}, {"night_sky", nightSky},   {"painting_portrait", portrait},
+        {"ghost_face", ghostFace},         {"ghost_face_cutout", ghostFaceCutout}, {"night_sky", nightSky},   {"painting_portrait", portrait}, {"portrait_girl", portraitGirl},
         {"painting_landscape", landscape}, {"family_photo", familyPhoto},  {"painting_portrait_torn", portraitTorn},
         {"screen_face", screenFace},       {"screen_static", screenStatic},        {"monitor_face", monitorFace}, {"screen_dark", screenDark},
     };

@@ -1,6 +1,8 @@
 #include "game/endings/endTextFade.h"
 
 #include "engine/core/Registration.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Graphic.h"
 #include "game/atmosphere/soundEffectCam2.h"
 #include "game/scares/TriggerSteps.h"
 #include "game/support/ComponentOn.h"
@@ -15,6 +17,8 @@ hex::Routine endTextFade::toTheMenu() {
     co_await wait(14);
     steps::setActive(headCamera, false);
     steps::setActive(blackScreen, false);
+    // The words were written on the black and go with it; the sign itself stays on, or this ends.
+    for (hex::Graphic* words : object().getComponentsInChildren<hex::Graphic>()) words->setEnabled(false);
     steps::setActive(endCamera, true);
     steps::setActive(baby, true);
     co_await wait(3);
