@@ -223,7 +223,8 @@ def main():
     w.out = ["# args: --scene Scen --seed %d" % seed,
              "# Made by tools/puzzle_script.py from what the placers drew at this seed; run it again when the",
              "# house or the placements move. The whole puzzle: every key, every locked door, the eight pieces",
-             "# of the safe key and the pages wherever they lie, the safe, the diary and out by the front door.",
+             "# of the safe key and the pages wherever they lie, the safe, the diary, out by the front door and on",
+             "# to the menu.",
              "wait 1", "expect FindsHud/KeyCount.CountKey.keys == 0",
              "expect FindsHud/KeyPlate.CountKeyPieces.keyPieces == 0", "expect Items/Diary.active == false"]
     for path, name, point, yaw in free:
@@ -253,6 +254,18 @@ def main():
               "expect FindsHud/KeyCount.CountKey.keys == %d" % w.keys,
               "expect FindsHud/KeyPlate.CountKeyPieces.keyPieces == 8",
               "expect FindsHud/BookPages.countBookPages.bookPages == %d" % w.pages]
+    # The diary's last page, read until the cross, the road with its advertisement, and the menu; then
+    # a second play, which starts as the first did.
+    w.out += ["", "# The diary page, its cross, the road and the menu.", "wait 5.1",
+              "expect DiaryPage/Page.active == true", "wait 3", "expect DiaryPage/Page/Cross.active == true",
+              "press DiaryPage/Page/Cross", "frames 2", "expect DiaryPage/Page.active == false", "wait 3.1",
+              "expect GameController/BlackScreen.active == true", "wait 2.1", "expect ads.showing == true",
+              "wait 3.2", "key Escape", "frames 1", 'expect scene.name == "Menu"', "expect time.timeScale == 1",
+              "expect audio.paused == false", "", "# Again from the start: nothing of the last ending is left.",
+              "load Scen", "wait 1", 'expect scene.name == "Scen"', "expect OpenDoor.OpenDoor.exitDoorOpen == false",
+              "expect OpenDoor.OpenDoor.HaveTheDiary == false", "expect DiaryPage/Page.active == false",
+              "expect EndScreens/Black.active == false", "expect Player.PlayerHealth.enabled == true",
+              "expect PauseScreens.PressBackButton.enabled == true", "expect time.timeScale == 1"]
     with open(os.path.join(ROOT, "tests/scenes/items/whole_puzzle.script"), "w") as f:
         f.write("\n".join(w.out) + "\n")
     print("seed %d: keys %d, pieces %d, pages %d, potion/start key %d" % (seed, key_no, piece_no, page_no, potion_no))
