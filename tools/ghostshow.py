@@ -2,7 +2,8 @@
 """Writes scenes/prefabs/GhostAppearances.json: the ghost girl's short appearances in the house, each with
 the trigger volume that sets it off where the player comes in, and a sound bank of its own where she is.
 
-- the ground hall, walking toward the stairs: she stands at its far end, by the back-room door, and is gone;
+- the ground hall, coming to the foot of the stairs: she stands at its far end, by the back-room door,
+  and is gone;
 - the living room, a few steps in: she walks across its far end, past the window;
 - the cellar stairs, from the top: an arm reaches round the end of the wall at their foot;
 - the cells, coming toward their doors: she stands with her back turned, and turns round;
@@ -43,9 +44,16 @@ def clip(name, length, tracks):
     return {"name": name, "length": length, "wrap": "once", "tracks": tracks}
 
 
+# The house's ghost sounds (as the level's own bank has them); each scare's bank changes the one it plays.
+GHOST_SOUNDS = {"seeSound": "whisper_1", "screamSound": "scream_girl", "walkSound": "ghost_steps",
+                "flicker": "flicker_buzz", "faceSee": "scare_sting", "lightSwitch": "light_switch",
+                "tavlaHead": "painting_fall", "doorSlam": "door_slam", "faceScreen": "scare_sting",
+                "standHexmorra": "whisper_2", "scareFace": "scare_sting", "TVscreenscareFace": "scare_sting"}
+
+
 def bank(name, at, **clips):
-    """A sound bank standing where she shows, with only the sounds its scare plays."""
-    return {"name": name, "position": r(at), "components": [{"type": "PlaySounds", **clips}]}
+    """A sound bank standing where she shows."""
+    return {"name": name, "position": r(at), "components": [{"type": "PlaySounds", **GHOST_SOUNDS, **clips}]}
 
 
 def girl(name="Girl", gait="idle"):
@@ -79,7 +87,7 @@ def at_doorway():
     ])
     return [holder("GirlInDoorway", [stand], [girl()], default="StandInDoor"),
             bank("GirlInDoorwaySound", [51.15, 1.3, 13.9], seeSound="whisper_1"),
-            volume("GirlInDoorwayTrigger", [51.95, 1.0, 6.6], [2.3, 2.0, 0.5],
+            volume("GirlInDoorwayTrigger", [52.65, 1.0, 8.0], [1.0, 2.0, 0.5],
                    [{"type": "HexmorraDoor", "animationHolder": "./GirlInDoorway",
                      "soundHolder": "./GirlInDoorwaySound"}])]
 
@@ -158,8 +166,7 @@ def faces():
         face = {"name": "Face", "active": False, "position": r([spot[0] - stand[0], spot[1] - stand[1], spot[2] - stand[2]]),
                 "euler": r([0, yaw, 0]), "scale": [0.7, 0.7, 0.7], "components": [
                     {"type": "MeshRenderer", "mesh": "quad", "mainTexture": "ghost_face_cutout", "transparent": True}]}
-        sound = {"name": "Sound", "position": r([spot[0] - stand[0], spot[1] - stand[1], spot[2] - stand[2]]),
-                 "components": [{"type": "PlaySounds", "scareFace": "scare_sting"}]}
+        sound = bank("Sound", [spot[0] - stand[0], spot[1] - stand[1], spot[2] - stand[2]])
         trig = volume(name, stand, [0.5, 2.0, 1.0], [{"type": "FaceScareTrigger", "hexmorraFace": "./" + name + "/Face",
                                                       "soundHolder": "./" + name + "/Sound"}], active=False)
         trig["children"] = [face, sound]
@@ -169,7 +176,7 @@ def faces():
 
 FLIGHTS = {  # the path she flies across the player's view, where the player stands
     "FlightUpperHall": ([50.9, 2.85, 3.6], [53.1, 2.85, 4.4], [52.0, 3.85, 7.6]),
-    "FlightDiningRoom": ([47.4, 0.0, 6.2], [47.0, 0.0, 10.4], [49.9, 1.0, 8.3]),
+    "FlightDiningRoom": ([47.4, 0.0, 6.2], [47.0, 0.0, 10.4], [48.8, 1.0, 8.3]),
     "FlightCellar": ([53.8, -2.6, 4.4], [57.0, -2.6, 3.6], [55.6, -1.6, 8.0]),
 }
 
@@ -184,7 +191,7 @@ def flights():
             track("Girl", "euler", [(0, [14, yaw, 0]), (1.2, [14, yaw, 0])]),
         ])
         ghost = holder("Ghost", [run], [girl(gait="walk")])
-        trig = volume(name, stand, [0.6, 2.0, 1.0], [{"type": "GhostRunScript", "ghostObject": "./" + name + "/Ghost",
+        trig = volume(name, stand, [0.4, 2.0, 1.0], [{"type": "GhostRunScript", "ghostObject": "./" + name + "/Ghost",
                                                       "Ghostljud": "whisper_1"}], active=False)
         trig["children"] = [ghost]
         objs.append(trig)

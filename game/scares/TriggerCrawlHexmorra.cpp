@@ -3,8 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/core/Registration.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeRegistry.h"
+#include "game/endings/HexmorraCrawlAttackEnd.h"
 #include "game/scares/TriggerSteps.h"
 #include "game/support/ComponentOn.h"
 
@@ -24,10 +23,7 @@ hex::Routine TriggerCrawlHexmorra::countdown() {
 
 void TriggerCrawlHexmorra::onTriggerEnter(hex::Collider& other) {
     if (!steps::enteredBy(other, tags("Player"))) return;
-    // The attack's close is called through its registered operation, by name.
-    if (hex::SceneObject* end = EndCrawl.get())
-        if (hex::Component* close = end->getComponent("HexmorraCrawlAttackEnd"))
-            if (const hex::OperationInfo* op = close->type().operation("crawlEnd")) op->call(*close, hex::Json());
+    if (auto* close = componentOn<HexmorraCrawlAttackEnd>(EndCrawl)) close->crawlEnd();
     steps::destroySelf(*this);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/atmosphere/PlaySounds.h"
+#include "game/endings/HexmorraCrawlAttackEnd.h"
 #include "game/player/FPSControllerNEW.h"
 #include "game/scares/FaceScareTrigger.h"
 #include "game/scares/GhostEnd.h"
@@ -346,13 +347,21 @@ TEST_F(GhostAppearances, TheCrawlGivesThePlayerSevenSeconds) {
         SceneObject& crawler = animated(std::string("Crawler") + (reached ? "1" : "2"), {"Crawling"});
         SceneObject& stop = w.make(std::string("Stop") + (reached ? "1" : "2"));
         stop.setActive(false);
+        // The close of the attack: what it switches on shows that it was called.
+        SceneObject& attack = w.make(std::string("Attack") + (reached ? "1" : "2"));
+        attack.setActive(false);
+        SceneObject& close = w.make(std::string("Close") + (reached ? "1" : "2"));
+        w.add<game::HexmorraCrawlAttackEnd>(close, [&](auto& c) { c.hexmorraCrawlAttack = &attack; });
         Ref<SceneObject> z(&w.trigger("Crawl", {0, 1, 5}, {1, 2, 1}));
-        w.add<game::TriggerCrawlHexmorra>(*z.get(), [&](auto& b) { b.crawlAnimation = &crawler, b.stopHexmorra = &stop; });
+        w.add<game::TriggerCrawlHexmorra>(*z.get(), [&](auto& b) {
+            b.crawlAnimation = &crawler, b.stopHexmorra = &stop, b.EndCrawl = &close;
+        });
         w.frames(1);
         EXPECT_FLOAT_EQ(crawler.getComponent<Animation>()->state("Crawling")->speed, 1.3f);
         w.advance(5);
         if (reached) {
             stepIn(*z.get());
+            EXPECT_TRUE(attack.activeSelf());
             EXPECT_FALSE(z.get());
             w.advance(3);
             EXPECT_FALSE(stop.activeSelf());
@@ -362,6 +371,7 @@ TEST_F(GhostAppearances, TheCrawlGivesThePlayerSevenSeconds) {
             EXPECT_FALSE(stop.activeSelf());
             w.advance(0.2f);
             EXPECT_TRUE(stop.activeSelf());
+            EXPECT_FALSE(attack.activeSelf());
             EXPECT_FALSE(z.get());
         }
     }
