@@ -3,7 +3,7 @@
 // the real pointer path) and turns and tilts with the look pad. Reports the median, mean and 99th
 // percentile of Engine::frame. Budget: 0.25 ms median.
 //
-//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard] [stalkers|monster|hunt]
+//   ./build-release/bench/level_sim [seconds of play, default 60] [difficulty easy|medium|hard] [stalkers|monster|hunt|stairs]
 //
 // "stalkers": the ghost girl and the second stalker are brought into the hall in front of the player,
 // who stands looking at them, so both test the view cone and their sight lines every frame and drain
@@ -12,6 +12,9 @@
 // when it sees the player) through the measured frames.
 // "hunt": all of it at once, the stand-off with both stalkers, the baby let loose at Nav1 and the tall
 // one from the upper hall, both patrolling and chasing (the tall one near sends the ghost girl away).
+// "stairs": the player climbs the main stairs and comes down again, over and over, through the house's
+// densest knot of scare triggers (the foot's and the head's switches hand the ghosts over each pass,
+// so the ghost girl, the baby and the second stalker come and go as they do in play).
 //
 // Data dir: $HEXHOUSE_DATA, else the build's scenes folder.
 #include <chrono>
@@ -51,6 +54,10 @@ struct Leg {
 const hex::Vector3 kStandAt(51.6f, 0.94f, 2.0f);
 const hex::Vector3 kGirlAt(51.3f, 0.73f, 5.5f), kStalkerAt(52.1f, 0.98f, 6.0f);
 
+// Up and down the main stairs: from the hall below the first step, and from the landing at their head.
+const hex::Vector3 kStairsFoot(52.6f, 0.941f, 8.4f), kStairsHead(52.6f, 3.791f, 14.3f);
+constexpr float kClimbSeconds = 3.5f;
+
 // A stalker brought in for the stand-off, and how many timed frames it spent seeing the player.
 struct Watcher {
     game::NPCMovement* stalker = nullptr;
@@ -84,8 +91,9 @@ int main(int argc, char** argv) {
     const bool hunt = argc > 3 && std::string(argv[3]) == "hunt";
     const bool stalkers = hunt || (argc > 3 && std::string(argv[3]) == "stalkers");
     const bool monster = hunt || (argc > 3 && std::string(argv[3]) == "monster");
-    if (argc > 3 && !stalkers && !monster) {
-        std::fprintf(stderr, "level_sim: the third argument can only be \"stalkers\", \"monster\" or \"hunt\"\n");
+    const bool stairs = argc > 3 && std::string(argv[3]) == "stairs";
+    if (argc > 3 && !stalkers && !monster && !stairs) {
+        std::fprintf(stderr, "level_sim: the third argument can only be \"stalkers\", \"monster\", \"hunt\" or \"stairs\"\n");
         return 2;
     }
     if (!(playSeconds > 0)) {
@@ -160,6 +168,8 @@ int main(int argc, char** argv) {
     }
     if (tall) tall->setActive(true);
     int chaseFrames = 0;
+    int handovers = 0;  // passes that changed which ghost the health answers to
+    bool lastThornel = health && health->thornelActive;
     const hex::Vector3 from = player ? player->transform().position() : hex::Vector3(0);
 
     std::vector<double> frameMs;
@@ -169,7 +179,14 @@ int main(int argc, char** argv) {
     size_t leg = 0;
     int legFrames = 0;
     for (int f = 0; f < total; ++f) {
-        if (!stalkers && legFrames == 0) {
+        if (stairs && legFrames == 0 && player) {
+            const bool up = leg % 2 == 0;
+            player->transform().setPosition(up ? kStairsFoot : kStairsHead);
+            player->transform().setRotation(hex::Quaternion::euler(0, up ? 0.0f : 180.0f, 0));
+            hooks.stick(engine, {0, 1});
+            legFrames = static_cast<int>(kClimbSeconds * 60);
+            ++leg;
+        } else if (!stalkers && !stairs && legFrames == 0) {
             const Leg& l = kWalk[leg % kWalk.size()];
             if (l.stick == hex::Vector2(0)) hooks.stickRelease(engine);
             else hooks.stick(engine, l.stick);
@@ -186,7 +203,11 @@ int main(int argc, char** argv) {
         if (player) walked += glm::length(player->transform().position() - before);
         for (Watcher& w : watchers)
             if (w.stalker->isVisible && w.stalker->myState == game::NPC::Idle) ++w.seenFrames;
-        if (stalkers) health->health = 100;
+        if ((stalkers || stairs) && health) health->health = 100;
+        if (health && health->thornelActive != lastThornel) {
+            lastThornel = health->thornelActive;
+            ++handovers;
+        }
         if (baby)
             if (const auto* ai = baby->getComponent<game::AIfollow>(); ai && ai->seePlayer) ++chaseFrames;
     }
@@ -208,6 +229,7 @@ int main(int argc, char** argv) {
                 footfalls, from.x, from.y, from.z, to.x, to.y, to.z);
     for (const Watcher& w : watchers)
         std::printf("%s saw the player in %d of %d frames\n", w.stalker->object().name().c_str(), w.seenFrames, total);
+    if (stairs) std::printf("%zu passes of the stairs, %d handovers between the ghosts\n", leg, handovers);
     if (baby)
         std::printf("the baby monster patrolled from Nav1 and had the player in sight for %d frames\n", chaseFrames);
     std::printf("frame median %.4f ms (budget %.2f), mean %.4f ms, p99 %.4f ms, max %.4f ms\n", med,

@@ -373,7 +373,7 @@ std::shared_ptr<Texture> dustPuff() {
         const float d = dist2d(u - 0.5f, v - 0.5f) * 2;
         const float lumps = valueNoise(u * 6, v * 6, 71) * 0.6f + valueNoise(u * 13, v * 13, 72) * 0.4f;
         const float body = 1.0f - smooth01(0.15f, 1.0f, d + (lumps - 0.5f) * 0.45f);
-        c = Color(0.74f, 0.7f, 0.62f, std::clamp(body * (0.55f + 0.45f * lumps), 0.0f, 1.0f));
+        c = Color(0.96f, 0.93f, 0.87f, std::clamp(body * (0.55f + 0.45f * lumps), 0.0f, 1.0f));
     });
     return p.toTexture("dust_puff", false);
 }

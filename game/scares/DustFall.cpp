@@ -17,7 +17,8 @@ namespace game {
 
 namespace {
 constexpr float kGravity = 9.81f;
-constexpr float kPuffSink = 0.32f;  // metres a second: dust hangs in the air
+constexpr float kPuffSink = 0.25f;  // metres a second: dust hangs in the air...
+constexpr float kPuffGush = 0.45f;  // ...once the first drop has slowed
 // Its own numbers, not the game's random source: a dust fall must not change what the house draws next.
 float unit(int i, int k) { return hex::assets::hashUnit(i, k, 0xD057u); }
 }  // namespace
@@ -35,13 +36,13 @@ void DustFall::makeMotes() {
         m.born = shedding * std::pow(unit(i, 2), 2.2f);
         if (m.grain) {
             m.life = std::sqrt(2 * drop / kGravity) + 0.6f;  // down, and a moment on the floor
-            m.size = 0.018f + 0.02f * unit(i, 3);
-            m.alpha = 0.95f;
+            m.size = 0.03f + 0.035f * unit(i, 3);
+            m.alpha = 1.0f;
             m.drift = {(unit(i, 4) - 0.5f) * 0.15f, 0, (unit(i, 5) - 0.5f) * 0.15f};
         } else {
             m.life = 2.2f + 1.8f * unit(i, 3);
-            m.size = 0.22f + 0.25f * unit(i, 4);
-            m.alpha = 0.32f + 0.2f * unit(i, 5);
+            m.size = 0.3f + 0.35f * unit(i, 4);
+            m.alpha = 0.3f + 0.25f * unit(i, 5);
             m.drift = {(unit(i, 6) - 0.5f) * 0.3f, 0, (unit(i, 7) - 0.5f) * 0.3f};
         }
         hex::SceneObject& o = scene().createObject((m.grain ? "Grit" : "Puff") + std::to_string(i), &object());
@@ -49,7 +50,9 @@ void DustFall::makeMotes() {
         r->mesh = {"quad", quad};
         r->mainTexture = {"dust_puff", puff};
         r->transparent = true;
-        r->color = m.grain ? hex::Color(0.42f, 0.38f, 0.33f, 0) : hex::Color(0.8f, 0.76f, 0.68f, 0);
+        r->color = m.grain ? hex::Color(0.7f, 0.68f, 0.64f, 0) : hex::Color(0.8f, 0.79f, 0.76f, 0);
+        // Dust in a beam glows a little of its own: it scatters the light it stands in.
+        r->emission = hex::Color(0.08f, 0.08f, 0.075f, 1);
         r->setEnabled(false);
         m.look = r;
         motes_.push_back(m);
@@ -76,7 +79,7 @@ void DustFall::place(Mote& m, float t, const hex::Quaternion& facing) const {
         at.y = std::max(at.y - 0.5f * kGravity * t * t, m.size * 0.5f - drop);  // lies where it lands
         thick *= 1.0f - hex::assets::smooth01(m.life - 0.4f, m.life, t);
     } else {
-        at.y -= std::min(kPuffSink * t, drop * 0.8f);
+        at.y -= std::min(kPuffSink * t + kPuffGush * (1.0f - std::exp(-2.5f * t)), drop * 0.8f);
         size *= 1.0f + 1.6f * t / m.life;  // spreading as it sinks
         thick *= hex::assets::smooth01(0.0f, 0.35f, t) * (1.0f - hex::assets::smooth01(m.life * 0.45f, m.life, t));
     }

@@ -18,8 +18,8 @@ class DustFall : public hex::Behaviour {
 public:
     HEX_FIELD(hex::Vector3, patch){1.4f, 0, 1.2f};  // the patch of ceiling it comes from (x by z)
     HEX_FIELD(float, drop) = 2.4f;                   // down to the floor
-    HEX_FIELD(int, puffs) = 22;
-    HEX_FIELD(int, grit) = 26;
+    HEX_FIELD(int, puffs) = 30;
+    HEX_FIELD(int, grit) = 40;
     HEX_FIELD(float, shedding) = 3.0f;  // seconds over which new motes come loose
 
     void onEnable() override;
