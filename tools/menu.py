@@ -338,7 +338,7 @@ def screens():
                        ".", "CheckingGDPR", "AcceptGdprButton"),
                 button("RejectButton", "No, thank you", rect((0.5, 0), (0.5, 0), (300, 70), (165, 62)),
                        ".", "CheckingGDPR", "RejectGdprButton"),
-                button("ReadMoreButton", "How we use it", rect((1, 1), (1, 1), (200, 44), (-120, -40)),
+                button("ReadMoreButton", "How we use it", rect((0.5, 0), (0.5, 0), (220, 44), (0, 150)),
                        "./MenuScreens/ConsentPanel/Card/ReadMoreButton", "clickMoreInfo", "openHemsida",
                        extra=[{"type": "clickMoreInfo"}], size=18),
             ]),
